@@ -1,2 +1,420 @@
+// The judge: runs deliverables on test cases and reports one verdict per deliverable and case.
+//
+//   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]
+//   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]
+//   judge list
+//
+// Every run happens in a fresh empty temporary directory that holds only the case's input as
+// <letter>.in (the console build also gets it on standard input). The output file (standard output
+// for the console build), the exit status and, where the case fixes it, standard error are compared
+// byte for byte with the case's expectation; cases/README.md describes a case folder.
+// Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
+// (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
+#include "deliverables.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-int main() { std::fputs("judge: not built yet\n", stderr); return 2; }
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+static std::optional<std::string> read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+static void write_file(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+static std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+static std::string to_crlf(const std::string& lf) {
+  std::string r;
+  for (char c : lf) {
+    if (c == '\n') r += '\r';
+    r += c;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running one program
+
+struct Run {
+  bool timed_out = false;
+  int exit_status = 0;    // valid when !signaled
+  int signal = 0;         // valid when signaled
+  bool signaled = false;
+  double seconds = 0;
+  long max_rss_kb = 0;
+  std::optional<std::string> output;  // output file or standard output; nullopt when no file
+  std::string error;                  // standard error
+};
+
+struct TempDir {
+  fs::path root;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "judge.XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::perror("judge: mkdtemp");
+      std::exit(2);
+    }
+    root = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+static Run run_program(const fs::path& binary, const Deliverable& d,
+                       const std::optional<std::string>& input, double limit_seconds) {
+  Run run;
+  TempDir tmp;
+  fs::path work = tmp.root / "work";
+  fs::create_directory(work);
+  const std::string letter(1, d.problem);
+  if (input) write_file(work / (letter + ".in"), *input);
+  fs::path out_path = tmp.root / "stdout", err_path = tmp.root / "stderr";
+
+  auto start = steady_clock::now();
+  pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("judge: fork");
+    std::exit(2);
+  }
+  if (pid == 0) {
+    setpgid(0, 0);
+    if (chdir(work.c_str()) != 0) _exit(126);
+    int in_fd = open(d.io == Io::Console && input ? (letter + ".in").c_str() : "/dev/null", O_RDONLY);
+    int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
+    dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
+    close(in_fd), close(out_fd), close(err_fd);
+    execl(binary.c_str(), binary.filename().c_str(), (char*)nullptr);
+    std::fprintf(stderr, "judge: cannot execute %s: %s\n", binary.c_str(), std::strerror(errno));
+    _exit(127);
+  }
+  setpgid(pid, pid);
+
+  int status = 0;
+  rusage usage{};
+  auto deadline = start + duration<double>(limit_seconds);
+  for (;;) {
+    pid_t r = wait4(pid, &status, WNOHANG, &usage);
+    if (r == pid) break;
+    if (steady_clock::now() > deadline) {
+      kill(-pid, SIGKILL);
+      wait4(pid, &status, 0, &usage);
+      run.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(microseconds(500));
+  }
+  run.seconds = duration<double>(steady_clock::now() - start).count();
+  kill(-pid, SIGKILL);  // leftovers of the process group, if any
+  run.max_rss_kb = usage.ru_maxrss;
+  run.signaled = WIFSIGNALED(status);
+  if (run.signaled) run.signal = WTERMSIG(status);
+  else run.exit_status = WEXITSTATUS(status);
+  run.output = d.io == Io::Console ? read_file(out_path) : read_file(work / (letter + ".out"));
+  run.error = read_file(err_path).value_or("");
+  return run;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comparing
+
+// A line shown in a verdict: escaped, and cut short.
+static std::string show(const std::string& line) {
+  std::string r;
+  for (unsigned char c : line) {
+    if (r.size() > 60) return r + "...";
+    if (c == '\n') r += "\\n";
+    else if (c == '\r') r += "\\r";
+    else if (c == '\t') r += "\\t";
+    else if (c < 32 || c == 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      r += buf;
+    } else r += char(c);
+  }
+  return r;
+}
+
+static std::vector<std::string> lines_of(const std::string& s) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < s.size()) {
+    size_t nl = s.find('\n', pos);
+    if (nl == std::string::npos) nl = s.size() - 1;
+    lines.push_back(s.substr(pos, nl + 1 - pos));  // keeps its line feed, so a missing one shows
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+// Empty when equal; otherwise "line N: expected '...' got '...'".
+static std::string first_difference(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return "";
+  auto e = lines_of(expected), a = lines_of(actual);
+  for (size_t i = 0;; ++i) {
+    if (i < e.size() && i < a.size() && e[i] == a[i]) continue;
+    std::string r = "line " + std::to_string(i + 1) + ": expected ";
+    r += i < e.size() ? "'" + show(e[i]) + "'" : "end of output";
+    r += " got ";
+    r += i < a.size() ? "'" + show(a[i]) + "'" : "end of output";
+    return r;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cases
+
+struct Case {
+  fs::path dir;
+  std::string name;
+};
+
+// The file <base>.<deliverable> if present, else <base>.
+static std::optional<std::string> expectation(const Case& c, const std::string& base,
+                                              const Deliverable& d) {
+  if (auto own = read_file(c.dir / (base + "." + d.name))) return own;
+  return read_file(c.dir / base);
+}
+
+static bool applies(const Case& c, const Deliverable& d) {
+  if (auto only = read_file(c.dir / "only")) {
+    auto names = words(*only);
+    if (std::find(names.begin(), names.end(), d.name) == names.end()) return false;
+  }
+  if (auto skip = read_file(c.dir / "skip")) {
+    auto names = words(*skip);
+    if (std::find(names.begin(), names.end(), d.name) != names.end()) return false;
+  }
+  return true;
+}
+
+struct Verdict {
+  std::string word, detail;
+};
+
+static std::string describe_exit(const Run& r) {
+  return r.signaled ? "signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")"
+                    : "status " + std::to_string(r.exit_status);
+}
+
+static Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, Run& run) {
+  if (!fs::exists(binary)) return {"MISSING", binary.string()};
+  double limit = 10;
+  if (auto l = read_file(c.dir / "limit")) limit = std::atof(l->c_str());
+  run = run_program(binary, d, read_file(c.dir / "in"), limit);
+  if (run.timed_out) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "killed after %.1f s", limit);
+    return {"TIME", buf};
+  }
+
+  std::string want_status = "0";
+  if (auto s = expectation(c, "status", d)) want_status = words(*s).empty() ? "0" : words(*s)[0];
+  bool want_abort = want_status == "abort";
+  bool status_ok = want_abort ? run.signaled && run.signal == SIGABRT
+                              : !run.signaled && std::to_string(run.exit_status) == want_status;
+  if (!status_ok) {
+    std::string detail = describe_exit(run) + ", expected " +
+                         (want_abort ? std::string("abort") : "status " + want_status);
+    std::string err = lines_of(run.error).empty() ? "" : "; stderr '" + show(lines_of(run.error)[0]) + "'";
+    bool crashed = run.signaled || (run.exit_status != 0 && want_status == "0");
+    return {crashed ? "CRASH" : "WRONG", detail + err};
+  }
+
+  if (auto want = expectation(c, "out", d)) {
+    std::string expected = d.line_end == LineEnd::CRLF ? to_crlf(*want) : *want;
+    if (!run.output) return {"WRONG", "no output file"};
+    if (auto diff = first_difference(expected, *run.output); !diff.empty()) return {"WRONG", diff};
+  }
+  if (auto want = expectation(c, "err", d)) {
+    if (auto diff = first_difference(*want, run.error); !diff.empty())
+      return {"WRONG", "stderr " + diff};
+  }
+  return {"OK", ""};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command line
+
+struct Options {
+  std::string problem, deliverable, case_name;
+  fs::path cases_dir = CASES_DIR, bin_dir;
+  double limit = 300;
+};
+
+static fs::path own_directory() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
+[[noreturn]] static void usage() {
+  std::fputs(
+      "usage: judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]\n"
+      "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]\n"
+      "       judge list\n",
+      stderr);
+  std::exit(2);
+}
+
+static std::vector<const Deliverable*> selected(const Options& o) {
+  std::vector<const Deliverable*> r;
+  for (const auto& d : DELIVERABLES)
+    if ((o.problem.empty() || o.problem[0] == d.problem) &&
+        (o.deliverable.empty() || o.deliverable == d.name))
+      r.push_back(&d);
+  if (r.empty()) {
+    std::fprintf(stderr, "judge: no deliverable matches (see judge list)\n");
+    std::exit(2);
+  }
+  return r;
+}
+
+static const Deliverable* find_deliverable(const std::string& name) {
+  for (const auto& d : DELIVERABLES)
+    if (name == d.name) return &d;
+  return nullptr;
+}
+
+static std::vector<fs::path> sorted_entries(const fs::path& dir) {
+  std::vector<fs::path> r;
+  if (fs::is_directory(dir))
+    for (const auto& e : fs::directory_iterator(dir)) r.push_back(e.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+static int run_cases(const Options& o) {
+  int total = 0, passed = 0;
+  std::string problems;
+  for (const auto* d : selected(o))
+    if (problems.find(d->problem) == std::string::npos) problems += d->problem;
+  for (char p : problems) {
+    std::vector<Case> cases;
+    for (const auto& dir : sorted_entries(o.cases_dir / std::string(1, p)))
+      if (fs::is_directory(dir) && (o.case_name.empty() || dir.filename() == o.case_name))
+        cases.push_back({dir, dir.filename().string()});
+    for (const auto& c : cases)
+      for (const auto* d : selected(o)) {
+        if (d->problem != p || !applies(c, *d)) continue;
+        Run run;
+        Verdict v = judge_case(c, *d, o.bin_dir / d->name, run);
+        ++total;
+        passed += v.word == "OK";
+        std::printf("%-7s %-22s %c/%-30s %7.3fs  %s\n", v.word.c_str(), d->name, p, c.name.c_str(),
+                    run.seconds, v.detail.c_str());
+        std::fflush(stdout);
+      }
+  }
+  std::printf("%d of %d runs OK%s\n", passed, total, passed == total ? "" : " -- FAILURES ABOVE");
+  return total > 0 && passed == total ? 0 : 1;
+}
+
+// Times every deliverable named in <test>.run on <test>.in; no expectation, a hash shows agreement.
+static int run_bench(const fs::path& dir, const Options& o) {
+  std::printf("%-24s %-22s %-14s %9s %9s  %s\n", "test", "deliverable", "exit", "seconds", "MB",
+              "output");
+  int failures = 0;
+  for (const auto& in_path : sorted_entries(dir)) {
+    if (in_path.extension() != ".in") continue;
+    fs::path run_list = in_path;
+    run_list.replace_extension(".run");
+    auto names = words(read_file(run_list).value_or(""));
+    std::string input = *read_file(in_path);
+    for (const auto& name : names) {
+      const Deliverable* d = find_deliverable(name);
+      if (!d) {
+        std::fprintf(stderr, "judge: %s names unknown deliverable %s\n", run_list.c_str(), name.c_str());
+        return 2;
+      }
+      if ((!o.problem.empty() && o.problem[0] != d->problem) ||
+          (!o.deliverable.empty() && o.deliverable != d->name))
+        continue;
+      fs::path binary = o.bin_dir / d->name;
+      if (!fs::exists(binary)) {
+        std::printf("%-24s %-22s MISSING\n", in_path.stem().c_str(), d->name);
+        ++failures;
+        continue;
+      }
+      Run r = run_program(binary, *d, input, o.limit);
+      uint64_t h = 1469598103934665603ull;  // FNV-1a of the output
+      for (unsigned char ch : r.output.value_or("")) h = (h ^ ch) * 1099511628211ull;
+      std::string exit = r.timed_out ? "TIME" : describe_exit(r);
+      failures += r.timed_out || r.signaled || r.exit_status != 0;
+      std::printf("%-24s %-22s %-14s %9.3f %9.1f  %zu bytes, hash %08llx\n", in_path.stem().c_str(),
+                  d->name, exit.c_str(), r.seconds, r.max_rss_kb / 1024.0,
+                  r.output ? r.output->size() : 0, (unsigned long long)(h >> 32));
+      std::fflush(stdout);
+    }
+  }
+  return failures ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+  Options o;
+  o.bin_dir = own_directory();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string mode = "cases";
+  fs::path bench_dir;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "list") {
+    for (const auto& d : DELIVERABLES)
+      std::printf("%c %-22s %s %s\n", d.problem, d.name, d.io == Io::Console ? "console" : "files",
+                  d.line_end == LineEnd::CRLF ? "crlf" : "lf");
+    return 0;
+  }
+  if (!args.empty() && args[0] == "bench") {
+    if (args.size() < 2) usage();
+    mode = "bench", bench_dir = args[1], i = 2;
+  }
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) usage();
+    const std::string& v = args[++i];
+    if (a == "--problem") o.problem = v;
+    else if (a == "--deliverable") o.deliverable = v;
+    else if (a == "--case") o.case_name = v;
+    else if (a == "--cases") o.cases_dir = v;
+    else if (a == "--bin") o.bin_dir = v;
+    else if (a == "--limit") o.limit = std::atof(v.c_str());
+    else usage();
+  }
+  o.bin_dir = fs::absolute(o.bin_dir);  // the programs run in another directory
+  return mode == "bench" ? run_bench(bench_dir, o) : run_cases(o);
+}
