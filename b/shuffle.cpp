@@ -14,8 +14,9 @@
 const int MAX_PEOPLE = 32;
 const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};
 const int GROUP_A = 1, GROUP_B = 2, GROUP_C = 4;
-const int GROUPS_OF[6] = {GROUP_A,           GROUP_A | GROUP_B, GROUP_A | GROUP_B | GROUP_C,
-                          GROUP_B,           GROUP_B | GROUP_C, GROUP_C};
+// Groups of each membership index: A holds 0-2, B holds 1-4, C holds 2, 4 and 5.
+const int GROUPS_OF[6] = {GROUP_A, GROUP_A | GROUP_B, GROUP_A | GROUP_B | GROUP_C,
+                          GROUP_B, GROUP_B | GROUP_C, GROUP_C};
 
 struct Member {
   char token[5];  // as read; equal to MEMBERSHIPS[membership] when that is not -1
