@@ -1,0 +1,63 @@
+// Golden-ratio split of every listing.
+// A listing of budget c > 3 that must hold b > c files puts a folder first, which takes b - t files
+// with budget c - 2 while the rest of the listing keeps t = round(b / phi) with budget c - 1; a listing
+// whose budget covers its files holds only files. T = smallest c with F(c) >= n is always met, but the
+// split ignores folder counts, so K is often above the fewest possible (n = 9: 6 2, the optimum is 6 1).
+// O(n + K), recursion depth at most T + 1. Capacity: 100000 folders besides the root.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+static const double PHI = 1.618033988749895;
+static const int32_t MAX_FOLDERS = 100000;
+static std::vector<int32_t> subfolders[MAX_FOLDERS + 1], files[MAX_FOLDERS + 1];
+static int32_t folder_count = 0, file_count = 0;
+
+static void split(int32_t f, int32_t b, int32_t c) {
+  if (c > 3 && c < b) {
+    int32_t x = ++folder_count;
+    if (x > MAX_FOLDERS) {
+      std::cerr << DELIVERABLE << ": folder count " << x << " exceeds the limit of " << MAX_FOLDERS << "\n";
+      exit(1);
+    }
+    subfolders[f].push_back(x);
+    int32_t t = int32_t(std::lround(b / PHI));
+    split(x, b - t, c - 2);
+    split(f, t, c - 1);
+  } else if (b < 1 || c < 1 || c < b) {
+    return;
+  } else {
+    files[f].push_back(++file_count);
+    split(f, b - 1, c - 1);
+  }
+}
+
+int main() {
+  if (!freopen("k.in", "r", stdin)) {
+    if (!freopen("k.out", "w", stdout)) return 1;
+    std::cerr << DELIVERABLE << ": cannot open k.in\n";
+    return 1;
+  }
+  if (!freopen("k.out", "w", stdout)) return 1;
+  int32_t n = 0;
+  std::cin >> n;
+  int32_t fib[47] = {1, 1}, c = 1;
+  if (n > 1) {
+    for (c = 2; c < 47; c++) {
+      fib[c] = fib[c - 1] + fib[c - 2];
+      if (fib[c] >= n) break;
+    }
+    if (c == 47) c = 46;  // n above F(46): far past the folder capacity, which stops the split
+  }
+  split(0, n, c);
+  std::cout << c << " " << folder_count << std::endl;
+  for (int32_t i = 0; i <= folder_count; i++) {
+    std::cout << subfolders[i].size() + files[i].size();
+    for (int32_t s : subfolders[i]) std::cout << " FOLDER_" << s;
+    for (int32_t x : files[i]) std::cout << " FILE_" << x;
+    std::cout << std::endl;
+  }
+  return 0;
+}

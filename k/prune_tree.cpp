@@ -1,0 +1,128 @@
+// Largest tree of a given order, collapsed smallest file-only folder first.
+// Builds the largest tree of access time b (a folder of order c lists subtrees of orders c-2 .. -1,
+// F(b) files), then turns file-only folders into files, fewest items first, while at least n files
+// remain; the surplus files are left out of the breadth-first listing. O(n log n), fewer than 3n nodes.
+// Built with DOUBLING=1 as k_doubling_prune: orders c-1 .. 0 (a power-of-two tree of 2^(c-1) files),
+// the root never collapses, and the printed order c (smallest with 2^(c-1) >= n) is that shape's order,
+// not the tree's access time: for n >= 4 it is below the true optimum.
+// Capacity: node numbers are 32-bit, so n <= F(45) (fibonacci) or n <= 2^29 (doubling).
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#ifndef DOUBLING
+#define DOUBLING 0
+#endif
+
+static std::vector<int32_t> parent, folder_children;
+static std::vector<std::vector<int32_t>> children;
+static int32_t next_node = 0, folder_count = 0;
+
+static void build(int32_t node, int32_t order, int32_t up) {
+  parent[node] = up;
+  if (order <= 0) return;
+  folder_count++;
+  children[node].resize(order);
+  for (int32_t i = 0; i < order; i++) {
+    int32_t r = order - i, child = ++next_node;
+    children[node][i] = child;
+    if (r > (DOUBLING ? 1 : 2)) folder_children[node]++;
+    build(child, r - (DOUBLING ? 1 : 2), node);
+  }
+}
+
+int main() {
+  if (!freopen("k.in", "r", stdin)) {
+    if (!freopen("k.out", "w", stdout)) return 1;
+    fprintf(stderr, "%s: cannot open k.in\n", DELIVERABLE);
+    return 1;
+  }
+  if (!freopen("k.out", "w", stdout)) return 1;
+  int32_t n = 0;
+  if (scanf("%" SCNd32, &n) != 1) n = 0;
+
+  int32_t b, nodes, leaves;
+  if (DOUBLING) {
+    const int32_t limit = 1 << 29;
+    if (n > limit) {
+      fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
+      return 1;
+    }
+    b = 1;
+    if (n > 1)
+      for (b = 2; (int32_t(1) << (b - 1)) < n; b++) {}
+    nodes = int32_t(1) << b;
+    leaves = int32_t(1) << (b - 1);
+  } else {
+    const int32_t limit = 1134903170;  // F(45): the node count F(b + 1) still fits 32 bits
+    if (n > limit) {
+      fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
+      return 1;
+    }
+    if (n == 1) {
+      printf("1 0\n1 FILE_1\n");
+      return 0;
+    }
+    std::vector<int32_t> s = {1, 1};
+    b = 1;
+    for (int32_t k = 2; k <= n + 9; k++) {
+      s.push_back(s[k - 1] + s[k - 2]);
+      if (s[k] >= n) {
+        b = k;
+        break;
+      }
+    }
+    s.resize(b + 1);
+    s.push_back(s[b] + s[b - 1]);
+    nodes = s[b + 1];
+    leaves = s[b];
+  }
+
+  parent.assign(nodes, 0);
+  folder_children.assign(nodes, 0);
+  children.assign(nodes, {});
+  build(0, b, 0);
+
+  // Candidates: file-only folders by item count; equal counts keep insertion order.
+  std::multimap<size_t, int32_t> candidates;
+  for (int32_t v = DOUBLING ? 1 : 0; v < nodes; v++)
+    if (!children[v].empty() && folder_children[v] == 0) candidates.emplace(children[v].size(), v);
+  while (!candidates.empty() && leaves >= n) {
+    int32_t x = candidates.begin()->second;
+    candidates.erase(candidates.begin());
+    int32_t left = leaves - (int32_t(children[x].size()) - 1);
+    if (left < n) break;
+    leaves = left;
+    children[x].clear();
+    folder_count--;
+    int32_t p = parent[x];
+    if (--folder_children[p] == 0 && !(DOUBLING && p == 0)) candidates.emplace(children[p].size(), p);
+  }
+
+  printf("%" PRId32 " %" PRId32 "\n", b, folder_count - 1);
+  std::queue<int32_t> walk;
+  walk.push(0);
+  int32_t folders_named = 0, files_named = 0;
+  std::vector<std::pair<bool, int32_t>> items;  // (is folder, number)
+  while (!walk.empty()) {
+    int32_t u = walk.front();
+    walk.pop();
+    items.clear();
+    for (int32_t c : children[u]) {
+      if (!children[c].empty()) {
+        items.emplace_back(true, ++folders_named);
+        walk.push(c);
+      } else if (files_named < n) {
+        items.emplace_back(false, ++files_named);
+      }
+    }
+    printf("%d ", int(items.size()));
+    for (auto [folder, number] : items) printf("%s%" PRId32 " ", folder ? "FOLDER_" : "FILE_", number);
+    printf("\n");
+  }
+  return 0;
+}
