@@ -1,0 +1,49 @@
+// Longest window of amplitude at most d, by extending every start value by value with a running
+// minimum and maximum until the amplitude exceeds d or the sequence ends; no auxiliary structure.
+// Cost per query: the sum of the scanned window lengths, up to n^2 / 2 when d covers the whole
+// sequence. Capacity: n <= 600,000. Ties go to the smallest start, as in the reference.
+// n = 0 prints "1 1" (the untouched best window) where the reference prints "0 -1".
+#include <cstdint>
+#include <cstdio>
+
+const int MAXN = 600000;
+
+int32_t a[MAXN];
+
+int main() {
+  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
+  freopen("e.out", "w", stdout);
+  if (!in_ok) {
+    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
+    return 1;
+  }
+  int32_t n = 0, q = 0, d = 0;
+  scanf("%d", &n);
+  if (n > MAXN) {
+    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAXN);
+    return 1;
+  }
+  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  scanf("%d", &q);
+  for (int32_t t = 0; t < q; t++) {
+    scanf("%d", &d);
+    int bs = 0, be = 0;  // best window a[bs .. be]
+    for (int j = 0; j < n; j++) {
+      int32_t mx = a[j], mn = a[j];
+      int k = j;
+      for (;;) {
+        if (a[k] > mx) mx = a[k];
+        if (a[k] < mn) mn = a[k];
+        if (int32_t(uint32_t(mx) - uint32_t(mn)) > d) {  // 32-bit wrap-around of the target
+          k--;
+          break;
+        }
+        if (k + 1 >= n) break;
+        k++;
+      }
+      if (k - j > be - bs) bs = j, be = k;
+    }
+    printf("%d %d\n", bs + 1, be + 1);
+  }
+  return 0;
+}

@@ -1,0 +1,80 @@
+// Longest window of amplitude at most d, by two pointers over a minimum/maximum queue.
+// The window lives in a queue made of two stacks whose entries carry the running minimum and
+// maximum below them, so the window's amplitude costs two reads; no preprocessing.
+// Cost: O(n) amortised per query. Capacity: n <= 600,010 (about 16.8 MB).
+// Ties go to the smallest start, as in the reference. n = 0 prints "1 0" (the untouched best
+// window) where the reference prints "0 -1".
+#include <cstdint>
+#include <cstdio>
+
+const int MAXN = 600010;
+const int32_t INF = 1000000000;
+
+int32_t a[MAXN];
+
+struct MinMaxStack {
+  int32_t v[MAXN], mn[MAXN], mx[MAXN];
+  int size = 0;
+
+  void push(int32_t x) {
+    v[size] = x;
+    if (size == 0) mn[0] = mx[0] = x;
+    else mn[size] = x < mn[size - 1] ? x : mn[size - 1], mx[size] = x > mx[size - 1] ? x : mx[size - 1];
+    size++;
+  }
+  int32_t pop() { return size > 0 ? v[--size] : INF; }
+  bool empty() const { return size == 0; }
+};
+
+// New values go on B; the oldest is on top of F, or at the bottom of B when F is empty.
+MinMaxStack F, B;
+
+void push(int32_t x) { B.push(x); }
+
+void pop_front() {
+  if (F.empty())
+    while (!B.empty()) F.push(B.pop());
+  if (!F.empty()) F.pop();
+}
+
+int32_t queue_max() {
+  int32_t f = F.empty() ? -INF : F.mx[F.size - 1], b = B.empty() ? -INF : B.mx[B.size - 1];
+  return f > b ? f : b;
+}
+
+int32_t queue_min() {
+  int32_t f = F.empty() ? INF : F.mn[F.size - 1], b = B.empty() ? INF : B.mn[B.size - 1];
+  return f < b ? f : b;
+}
+
+// Difference with the 32-bit wrap-around of the target.
+int32_t amplitude() { return int32_t(uint32_t(queue_max()) - uint32_t(queue_min())); }
+
+int main() {
+  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
+  freopen("e.out", "w", stdout);
+  if (!in_ok) {
+    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
+    return 1;
+  }
+  int32_t n = 0, q = 0, d = 0;
+  scanf("%d", &n);
+  if (n > MAXN) {
+    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAXN);
+    return 1;
+  }
+  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  scanf("%d", &q);
+  for (int32_t t = 0; t < q; t++) {
+    scanf("%d", &d);
+    int bs = 0, be = 0;  // best window a[bs .. be - 1]
+    for (int l = 0, r = 0; l < n; l++) {
+      while (amplitude() <= d && r < n) push(a[r++]);
+      int e = amplitude() <= d ? r : r - 1;
+      if (e - l > be - bs) bs = l, be = e;
+      pop_front();
+    }
+    printf("%d %d\n", bs + 1, be);
+  }
+  return 0;
+}
