@@ -1,0 +1,118 @@
+// Problem A by painting: a map from every x to where a point dropped there ends up, kept in a segment
+// tree with lazy range assignment. Segments are painted lowest point first; each overwrites its whole
+// x range, both ends included, with the map's value at its lower end just before. A query is one read.
+// Cost: O((n + m) log X + X) for X = 2^21 positions; 32 MB of tree. Capacity: 320,000 segments, x and
+// q within -1,048,576 .. 1,048,575, 32-bit values.
+// Differs from the sweep on purpose: a segment painted later counts as lying above every segment painted
+// earlier wherever their x ranges overlap, so (0,0)-(10,10), (8,1)-(12,3) with the query 11 answer 0
+// here and 8 in the sweep. Among equal lowest points the painting order is unspecified.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+using namespace std;
+
+const int32_t CAPACITY = 320000;
+const int32_t OFFSET = 1 << 20;  // position p stands for x = p - OFFSET
+const int32_t POSITIONS = 1 << 21;
+const int32_t NODES = (1 << 22) - 1;  // node k covers [lo, hi]; children 2k + 1 = [lo, mid], 2k + 2 = [mid + 1, hi]
+
+struct Segment {
+  int32_t x1, y1, x2, y2;
+};
+
+Segment segments[CAPACITY];
+int32_t value[NODES], pending[NODES];  // pending: value[k] still to be handed down to k's children
+
+void push(int32_t k) {
+  if (!pending[k]) return;
+  pending[k] = 0;
+  pending[2 * k + 1] = pending[2 * k + 2] = 1;
+  value[2 * k + 1] = value[2 * k + 2] = value[k];
+}
+
+// Sets every position in [l, r] to v; an empty range (l > r) paints nothing.
+void assign(int32_t l, int32_t r, int32_t v, int32_t k = 0, int32_t lo = 0, int32_t hi = POSITIONS - 1) {
+  if (l > r) return;
+  if (l == lo && r == hi) {
+    value[k] = v;
+    pending[k] = 1;
+    return;
+  }
+  push(k);
+  int32_t mid = (lo + hi) / 2;
+  if (r <= mid) {
+    assign(l, r, v, 2 * k + 1, lo, mid);
+  } else if (l > mid) {
+    assign(l, r, v, 2 * k + 2, mid + 1, hi);
+  } else {
+    assign(l, mid, v, 2 * k + 1, lo, mid);
+    assign(mid + 1, r, v, 2 * k + 2, mid + 1, hi);
+  }
+}
+
+int32_t read_at(int32_t p) {
+  int32_t k = 0, lo = 0, hi = POSITIONS - 1;
+  while (lo < hi) {
+    push(k);
+    int32_t mid = (lo + hi) / 2;
+    if (p <= mid) {
+      k = 2 * k + 1;
+      hi = mid;
+    } else {
+      k = 2 * k + 2;
+      lo = mid + 1;
+    }
+  }
+  return value[k];
+}
+
+void check_x(const char* name, int32_t x) {
+  if (x < -OFFSET || x > OFFSET - 1) {
+    fprintf(stderr, DELIVERABLE ": %s = %d exceeds the limit of %d\n", name, x, x < 0 ? -OFFSET : OFFSET - 1);
+    exit(1);
+  }
+}
+
+int main() {
+  bool have_input = freopen("a.in", "rt", stdin) != nullptr;
+  FILE* out = freopen("a.out", "wt", stdout);
+  (void)out;
+  if (!have_input) {
+    fputs(DELIVERABLE ": cannot open a.in\n", stderr);
+    return 1;
+  }
+
+  int32_t n = 0, m = 0;
+  if (scanf("%d", &n) == 1 && n > CAPACITY) {
+    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, CAPACITY);
+    return 1;
+  }
+  n = max(n, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    Segment& s = segments[i];
+    bool complete = scanf("%d%d%d%d", &s.x1, &s.y1, &s.x2, &s.y2) == 4;
+    check_x("x1", s.x1);
+    check_x("x2", s.x2);
+    if (!complete) break;  // a short input leaves the rest zero
+  }
+  sort(segments, segments + n,
+       [](const Segment& a, const Segment& b) { return min(a.y1, a.y2) < min(b.y1, b.y2); });
+
+  for (int32_t p = 0; p < POSITIONS; ++p) assign(p, p, p);
+  for (int32_t i = 0; i < n; ++i) {
+    const Segment& s = segments[i];
+    int32_t lower_x = s.y1 < s.y2 ? s.x1 : s.x2;
+    int32_t b = read_at(lower_x + OFFSET);
+    assign(s.x1 + OFFSET, s.x2 + OFFSET, b);
+  }
+
+  if (scanf("%d", &m) != 1) m = 0;
+  for (int32_t j = 0; j < m; ++j) {
+    int32_t q;
+    if (scanf("%d", &q) != 1) break;  // a short input ends the answers
+    check_x("q", q);
+    printf("%d\n", read_at(q + OFFSET) - OFFSET);
+  }
+  return 0;
+}
