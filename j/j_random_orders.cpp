@@ -1,0 +1,138 @@
+// Problem J by simulating random orders of the painting operations.
+// The target list is shuffled in place with rand() (one value per position, never reseeded, never
+// reset), then the operations are simulated in that order, each from the highest-numbered source of
+// its colour; "YES" on the first order that leaves every target its final colour, "NO" once more than
+// 1700 ms have passed. Cost: O(t * n) per order, t targets; memory O(n).
+// Capacity: 5555 vertices; colours are only compared.
+// A "NO" is only a failed search; a target that no operation paints (its own source) counts as
+// wrong, so such inputs are "NO" where the reference answers "YES".
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+const int MAX_N = 5555;
+const double BUDGET_MS = 1700;
+
+int src_colour[MAX_N];    // colour - 1, -1 none
+int final_colour[MAX_N];  // colour - 1, -1 none
+std::vector<int> adj[MAX_N];
+std::vector<int> targets;  // vertices, reordered by every shuffle
+int paint[MAX_N];          // colour - 1, -1 unpainted
+unsigned char visited[MAX_N];
+
+[[noreturn]] void assertion_failed(const char* expression, int line) {
+  fprintf(stderr, "Assertion failed: %s, file j_random_orders, line %d\n", expression, line);
+  abort();
+}
+#define VERIFY(expression, line) ((expression) ? (void)0 : assertion_failed(#expression, line))
+
+int checked(const char* what, int value, int low, int high) {
+  if (value > high) fprintf(stderr, "%s: %s = %d exceeds the limit of %d\n", DELIVERABLE, what, value, high);
+  else if (value < low) fprintf(stderr, "%s: %s = %d is below the limit of %d\n", DELIVERABLE, what, value, low);
+  else return value;
+  exit(1);
+}
+
+int64_t clock_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct Frame { int u; size_t next; bool found; };
+Frame frames[MAX_N];
+
+// Paints the path from t towards s (t included, s excluded) by a depth-first search over the whole
+// tree, with an explicit stack in the recursive visiting order.
+void paint_towards(int t, int s) {
+  int top = 0;
+  bool found = false;  // result of the search just finished
+  auto enter = [&](int u) {
+    visited[u] = 1;
+    if (u == s) found = true;
+    else frames[top++] = {u, 0, false};
+  };
+  enter(t);
+  while (top > 0) {
+    Frame& f = frames[top - 1];
+    if (f.next < adj[f.u].size()) {
+      int v = adj[f.u][f.next++];
+      if (!visited[v]) {
+        found = false;
+        enter(v);
+        if (found) f.found = true;
+      }
+      continue;
+    }
+    int u = f.u;
+    bool reached = f.found;
+    --top;
+    if (reached) {
+      paint[u] = src_colour[s];
+      if (top > 0) frames[top - 1].found = true;
+    }
+  }
+}
+
+bool simulate(int n) {
+  for (int i = 0; i < n; ++i) paint[i] = -1;
+  for (int t : targets) {
+    const int c = final_colour[t];
+    int s = -1;
+    for (int v = n - 1; v >= 0 && s < 0; --v)
+      if (src_colour[v] == c) s = v;
+    VERIFY(s >= 0, 38);
+    if (paint[s] != -1 && paint[s] != c) return false;
+    for (int i = 0; i < n; ++i) visited[i] = 0;
+    paint_towards(t, s);
+  }
+  for (int i = 0; i < n; ++i)
+    if (final_colour[i] != -1 && paint[i] != final_colour[i]) return false;
+  return true;
+}
+
+int main() {
+  VERIFY(freopen("j.in", "r", stdin), 51);
+  VERIFY(freopen("j.out", "w", stdout), 52);
+
+  // A number that cannot be read is 0.
+  int n = 0;
+  std::cin >> n;
+  checked("n", n, INT_MIN, MAX_N);
+  for (int i = 0; i < n; ++i) src_colour[i] = final_colour[i] = -1;
+  for (int i = 0; i + 1 < n; ++i) {
+    int a = 0, b = 0;
+    std::cin >> a >> b;
+    a = checked("edge end a", a, 1, MAX_N) - 1;
+    b = checked("edge end b", b, 1, MAX_N) - 1;
+    adj[a].push_back(b);
+    adj[b].push_back(a);
+  }
+  int src_cnt = 0;
+  std::cin >> src_cnt;
+  for (int i = 0; i < src_cnt; ++i) {
+    int v = 0, src_color = 0;
+    std::cin >> v >> src_color;
+    src_colour[checked("source v", v, 1, MAX_N) - 1] = src_color - 1;
+  }
+  int fixed_color_cnt = 0;
+  std::cin >> fixed_color_cnt;
+  for (int i = 0; i < fixed_color_cnt; ++i) {
+    int v = 0, final_color = 0;
+    std::cin >> v >> final_color;
+    v = checked("target v", v, 1, MAX_N) - 1;
+    final_colour[v] = final_color - 1;
+    targets.push_back(v);
+  }
+
+  const int64_t start = clock_ms();
+  for (;;) {
+    for (size_t p = 1; p < targets.size(); ++p) std::swap(targets[p], targets[rand() % (p + 1)]);
+    if (simulate(n)) { fputs("YES\n", stdout); return 0; }
+    if (double(clock_ms() - start) > BUDGET_MS) { fputs("NO\n", stdout); return 0; }
+  }
+}
