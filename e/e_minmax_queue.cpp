@@ -13,42 +13,38 @@ const int32_t INF = 1000000000;
 int32_t a[MAXN];
 
 struct MinMaxStack {
-  int32_t v[MAXN], mn[MAXN], mx[MAXN];
+  int32_t v[MAXN], mn[MAXN], mx[MAXN];  // mn[i], mx[i]: smallest and largest of v[0 .. i]
   int size = 0;
 
   void push(int32_t x) {
     v[size] = x;
-    if (size == 0) mn[0] = mx[0] = x;
-    else mn[size] = x < mn[size - 1] ? x : mn[size - 1], mx[size] = x > mx[size - 1] ? x : mx[size - 1];
+    mn[size] = size == 0 || x < mn[size - 1] ? x : mn[size - 1];
+    mx[size] = size == 0 || x > mx[size - 1] ? x : mx[size - 1];
     size++;
   }
   int32_t pop() { return size > 0 ? v[--size] : INF; }
   bool empty() const { return size == 0; }
+  int32_t top_min() const { return empty() ? INF : mn[size - 1]; }
+  int32_t top_max() const { return empty() ? -INF : mx[size - 1]; }
 };
 
 // New values go on B; the oldest is on top of F, or at the bottom of B when F is empty.
-MinMaxStack F, B;
+struct MinMaxQueue {
+  MinMaxStack F, B;
 
-void push(int32_t x) { B.push(x); }
+  void push(int32_t x) { B.push(x); }
+  void pop_front() {
+    if (F.empty())
+      while (!B.empty()) F.push(B.pop());
+    if (!F.empty()) F.pop();
+  }
+  int32_t max() const { return F.top_max() > B.top_max() ? F.top_max() : B.top_max(); }
+  int32_t min() const { return F.top_min() < B.top_min() ? F.top_min() : B.top_min(); }
+  // Difference with the 32-bit wrap-around of the target; the empty queue gives -2,000,000,000.
+  int32_t amplitude() const { return int32_t(uint32_t(max()) - uint32_t(min())); }
+};
 
-void pop_front() {
-  if (F.empty())
-    while (!B.empty()) F.push(B.pop());
-  if (!F.empty()) F.pop();
-}
-
-int32_t queue_max() {
-  int32_t f = F.empty() ? -INF : F.mx[F.size - 1], b = B.empty() ? -INF : B.mx[B.size - 1];
-  return f > b ? f : b;
-}
-
-int32_t queue_min() {
-  int32_t f = F.empty() ? INF : F.mn[F.size - 1], b = B.empty() ? INF : B.mn[B.size - 1];
-  return f < b ? f : b;
-}
-
-// Difference with the 32-bit wrap-around of the target.
-int32_t amplitude() { return int32_t(uint32_t(queue_max()) - uint32_t(queue_min())); }
+MinMaxQueue window;
 
 int main() {
   bool in_ok = freopen("e.in", "r", stdin) != nullptr;
@@ -69,10 +65,10 @@ int main() {
     scanf("%d", &d);
     int bs = 0, be = 0;  // best window a[bs .. be - 1]
     for (int l = 0, r = 0; l < n; l++) {
-      while (amplitude() <= d && r < n) push(a[r++]);
-      int e = amplitude() <= d ? r : r - 1;
+      while (window.amplitude() <= d && r < n) window.push(a[r++]);
+      int e = window.amplitude() <= d ? r : r - 1;
       if (e - l > be - bs) bs = l, be = e;
-      pop_front();
+      window.pop_front();
     }
     printf("%d %d\n", bs + 1, be);
   }
