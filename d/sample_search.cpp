@@ -14,8 +14,10 @@
 //   RIGHT_END_FROM_OLD_LEFT 1: the next interval runs from sample t - 1 to sample t + 1; 0: it has
 //                           length min(t + 1, K) steps from sample t - 1, so it can reach past the
 //                           old right end and narrows slowly at first
-// On roofs within the contract all builds agree with the closed form under both slopes up to the
-// last few digits.
+// Where the best rectangle is an interior one, all builds agree with the closed form under both
+// slopes up to the last digits. Where it has the height of the third eave, the area jumps from 0 there,
+// the left end, a double, stops just before the jump and the value printed at the middle of
+// the final interval can be 0 (0 10 -10 1 10 9 prints 0, the roof holds 100).
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
