@@ -3,10 +3,11 @@
 // that source; the target must precede every target strictly on the path and follow every target
 // of a colour whose source lies on it. "NO" on a pair that must precede each other, else "NO"
 // exactly when a precedence points to a later depth-first finishing position (a cycle).
-// Cost: O(c * n + P log P) time, O(P) memory, c colours with targets, P total path length (<= n^2).
-// Capacity: 5100 vertices, colours 0..5099.
-// A vertex with both roles counts only as a target, and a source of a target's own colour on its
-// path counts as destroyed, so on such inputs "YES"/"NO" can differ from the true answer.
+// Cost: O(c * n + (P + E) log n) time, O(P + E) memory: c colours with targets, P total path
+// length, E precedences (both at most n^2). Capacity: 5100 vertices, colours 0..5099.
+// Only the last source read serves a colour; a vertex with both roles counts only as a target; a
+// source at the target itself is not counted as destroyed, one of the target's own colour on its
+// path is. On such inputs the answer can differ from the true one, in either direction.
 // A target its source cannot reach, or whose colour has no source, cannot be served: "NO".
 #include <algorithm>
 #include <climits>
@@ -24,7 +25,7 @@ int source_of[MAX_COLOUR + 1];               // last source read, -1 none
 std::vector<int> targets_of[MAX_COLOUR + 1]; // in input order
 int parent[MAX_N];                           // in the tree rooted at the current source, -1 none
 bool visited[MAX_N];
-std::vector<int> path_set[MAX_N];  // sorted, unique: targets (>= 0) and -colour of sources on the path
+std::vector<int> path_set[MAX_N];  // ordered set as a sorted vector: targets (>= 0), -colour of sources
 std::vector<int> successors[MAX_N];  // vertices to be served after this one, ascending
 int finish_pos[MAX_N];
 
@@ -84,11 +85,11 @@ void number_finishes(int root, int& finished) {
 
 int main() {
   if (!freopen("j.in", "r", stdin)) {
-    if (!freopen("j.out", "w", stdout)) {}
+    freopen("j.out", "w", stdout);
     fprintf(stderr, "%s: cannot open j.in\n", DELIVERABLE);
     return 1;
   }
-  if (!freopen("j.out", "w", stdout)) {}
+  freopen("j.out", "w", stdout);
 
   // A pair that cannot be read leaves its items at 0; a count that cannot be read is 0.
   int n = 0;
@@ -96,7 +97,7 @@ int main() {
   checked("n", n, INT_MIN, MAX_N);
   for (int i = 0; i + 1 < n; ++i) {
     int a = 0, b = 0;
-    if (scanf("%d %d", &a, &b) != 2) {}
+    scanf("%d %d", &a, &b);
     a = checked("edge end a", a, 1, MAX_N) - 1;
     b = checked("edge end b", b, 1, MAX_N) - 1;
     adj[a].push_back(b);
@@ -107,7 +108,7 @@ int main() {
   std::cin >> src_cnt;
   for (int i = 0; i < src_cnt; ++i) {
     int v = 0, src_color = 0;
-    if (scanf("%d %d", &v, &src_color) != 2) {}
+    scanf("%d %d", &v, &src_color);
     v = checked("source v", v, 1, MAX_N) - 1;
     checked("src_color", src_color, 0, MAX_COLOUR);
     source_of[src_color] = v;
@@ -117,7 +118,7 @@ int main() {
   std::cin >> fixed_color_cnt;
   for (int i = 0; i < fixed_color_cnt; ++i) {
     int v = 0, final_color = 0;
-    if (scanf("%d %d", &v, &final_color) != 2) {}
+    scanf("%d %d", &v, &final_color);
     v = checked("target v", v, 1, MAX_N) - 1;
     checked("final_color", final_color, 0, MAX_COLOUR);
     targets_of[final_color].push_back(v);

@@ -3,9 +3,10 @@
 // on the way back from one sets flags in a byte matrix: r follows the targets of a source colour it
 // would destroy, and r precedes a target of another colour it paints over. "NO" when two flags
 // are mutual. Cost: O(t * n + n^2) time, t targets; 5555 x 5555 bytes of static matrix.
-// Capacity: 5555 vertices, colours 1..5555.
-// Longer precedence cycles are not looked for, so it answers "YES" on some inputs where the
-// reference answers "NO"; it also keeps every nearest source of a colour, not only the last read.
+// Capacity: 5555 vertices, colours 1..5555 (a source colour 0 reads as none).
+// Differs from the reference both ways: longer precedence cycles are not looked for ("YES" where it
+// says "NO"); every nearest source of the colour counts, not only the last read, and a source role
+// counts on a vertex that is also a target ("NO" where it says "YES").
 #include <climits>
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,9 @@
 // its colour; "YES" on the first order that leaves every target its final colour, "NO" once more than
 // 1700 ms have passed. Cost: O(t * n) per order, t targets; memory O(n).
 // Capacity: 5555 vertices; colours are only compared.
-// A "NO" is only a failed search; a target that no operation paints (its own source) counts as
-// wrong, so such inputs are "NO" where the reference answers "YES".
+// A "NO" is only a failed search. A target that no operation paints (its own source) counts as
+// wrong, so such inputs are "NO" where the reference answers "YES"; only the highest-numbered
+// source of a colour serves it, the reference's is the last read.
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -18,11 +19,12 @@
 const int MAX_N = 5555;
 const double BUDGET_MS = 1700;
 
-int src_colour[MAX_N];    // colour - 1, -1 none
-int final_colour[MAX_N];  // colour - 1, -1 none
+// Colours are kept as colour - 1 in 64 bits, so that every 32-bit colour read stays distinct.
+int64_t src_colour[MAX_N];    // colour - 1, -1 none
+int64_t final_colour[MAX_N];  // colour - 1, -1 none
 std::vector<int> adj[MAX_N];
 std::vector<int> targets;  // vertices, reordered by every shuffle
-int paint[MAX_N];          // colour - 1, -1 unpainted
+int64_t paint[MAX_N];      // colour - 1, -1 unpainted
 unsigned char visited[MAX_N];
 
 [[noreturn]] void assertion_failed(const char* expression, int line) {
@@ -81,7 +83,7 @@ void paint_towards(int t, int s) {
 bool simulate(int n) {
   for (int i = 0; i < n; ++i) paint[i] = -1;
   for (int t : targets) {
-    const int c = final_colour[t];
+    const int64_t c = final_colour[t];
     int s = -1;
     for (int v = n - 1; v >= 0 && s < 0; --v)
       if (src_colour[v] == c) s = v;
@@ -117,7 +119,7 @@ int main() {
   for (int i = 0; i < src_cnt; ++i) {
     int v = 0, src_color = 0;
     std::cin >> v >> src_color;
-    src_colour[checked("source v", v, 1, MAX_N) - 1] = src_color - 1;
+    src_colour[checked("source v", v, 1, MAX_N) - 1] = int64_t(src_color) - 1;
   }
   int fixed_color_cnt = 0;
   std::cin >> fixed_color_cnt;
@@ -125,7 +127,7 @@ int main() {
     int v = 0, final_color = 0;
     std::cin >> v >> final_color;
     v = checked("target v", v, 1, MAX_N) - 1;
-    final_colour[v] = final_color - 1;
+    final_colour[v] = int64_t(final_color) - 1;
     targets.push_back(v);
   }
 
