@@ -5,7 +5,9 @@
 // D[r][k] is finite exactly for k <= F(r) (F(0) = 0), so only splits with both parts finite are
 // scanned, rows stop at T (of row T only entry n is ever read) and each split scan is a block-wise
 // vectorised first minimum: the tables and the output are those of the full quadratic fill.
-// Cost about F(T-1) * F(T-2) * 1.6 steps (2e9 for n = 1e5). Capacity: 0 <= n <= 100099, fixed 40-row tables.
+// Cost about 1.6 * F(T-2) * F(T-3) steps (2e9 for n = 1e5).
+// Capacity: 0 <= n <= 100099, fixed 40-row tables.
+// Same T and K as the reference; folders are numbered in preorder and no line ends with a blank.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

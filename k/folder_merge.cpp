@@ -4,7 +4,8 @@
 // leading folder whose own row gains most ((key, position) set; leftmost among equal gains). Rows grow
 // until one reaches n; the arrangement is rebuilt by running the same merge top-down per folder.
 // The merge is greedy and reads rows past their end markers (a budget-0 folder offers gains of 0
-// forever), so a k stops at 29999 folders; T and K still agree with the reference up to n = 100000.
+// forever), so a k stops at 29999 folders; T and K agree with the reference on the tested n up to 100000,
+// but n = 110000 or 121393 find no tree within budget 25. Preorder numbering, no trailing blanks.
 // Cost about 25 * 24 * 30000 set steps at T = 25. Capacity: 26 x 100000 table, budget 25, 29999 folders.
 #include <algorithm>
 #include <cstdint>

@@ -3,6 +3,7 @@
 // with budget c - 2 while the rest of the listing keeps t = round(b / phi) with budget c - 1; a listing
 // whose budget covers its files holds only files. T = smallest c with F(c) >= n is always met, but the
 // split ignores folder counts, so K is often above the fewest possible (n = 9: 6 2, the optimum is 6 1).
+// Folders and files are numbered in creation order, a leading folder's files before its parent's own.
 // O(n + K), recursion depth at most T + 1. Capacity: 100000 folders besides the root.
 #include <cmath>
 #include <cstdint>
