@@ -5,8 +5,9 @@
 // O(1) time and storage. Integers are 32-bit; their differences and sums wrap as 32-bit values.
 // All real arithmetic is 80-bit extended; the answer is rounded to double and printed fixed, 10 decimals.
 // Shape 2 is taken at Q, not at its best height Q / 2; Q exceeds y1 whenever dxH > 0, so shape 2 is
-// held at yH and, but for rounding, never exceeds shape 3. Where the best rectangle runs from the lower slope to the higher
-// wall below yH the answer is too small (0 10 -10 1 1 9 gives 19, though about 33.0 fits).
+// held at yH and, but for rounding, never exceeds shape 3. Where the best rectangle runs from the
+// lower slope to the higher wall below yH the answer is too small (0 10 -10 1 1 9 gives 19, though
+// about 33.0 fits).
 #include <cstdint>
 #include <cstdio>
 #include <iomanip>
