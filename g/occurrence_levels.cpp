@@ -1,0 +1,76 @@
+// Shortest absent word by growing the substring trie one depth at a time. Each node carries the
+// start positions of its word; a depth is processed in letter order, every occurrence adding its
+// next letter as a child, and the first node left with fewer than k children is the prefix of the
+// lexicographically smallest absent word (every word of that depth exists, so the level is complete).
+// Cost: O(n + k·nodes) per depth over D depths; a processed node drops its lists.
+// Capacity: 1,000,000 letters. Same word as the reference, written without a line feed.
+#include <cstring>
+#include <vector>
+
+#include "text_input.h"
+
+const uint32_t TEXT_CAPACITY = 1000000;
+
+char text[TEXT_CAPACITY + 1];  // later holds the answer
+uint32_t n, k;
+
+struct Node {
+  uint8_t letter;  // letter index of the edge from the parent
+  uint32_t child_count;
+  Node* parent;
+  std::vector<Node*> children;  // empty until the first child, then k entries
+  std::vector<uint32_t> occurrences;
+};
+
+Node* add_child(Node* v, uint32_t c) {
+  if (v->children.empty()) v->children.assign(k, nullptr);
+  Node*& slot = v->children[c];
+  if (!slot) {
+    slot = new Node{uint8_t(c), 0, v, {}, {}};
+    v->child_count++;
+  }
+  return slot;
+}
+
+// Writes the word of v followed by v's first missing letter, d + 1 letters in all.
+void print_answer(Node* v, uint32_t d) {
+  text[d + 1] = '\0';
+  uint32_t missing = 0;
+  while (missing < v->children.size() && v->children[missing]) missing++;
+  text[d] = char('a' + missing);
+  for (uint32_t pos = d; v->parent; v = v->parent) text[--pos] = char('a' + v->letter);
+  printf("%s", text);
+}
+
+int main() {
+  open_files();
+  if (scanf("%u %u %1000000s", &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
+    check_text_fits(TEXT_CAPACITY);
+  check_alphabet(k);
+  if (k == 1) {
+    for (uint64_t i = 0; i <= n; i++) putchar('a');
+    return 0;
+  }
+  Node* root = new Node{0, 0, nullptr, {}, {}};
+  if (n == 0) return 0;
+  check_text(text, strlen(text), n, k, TEXT_CAPACITY);
+  for (uint32_t p = 0; p < n; p++) root->occurrences.push_back(p);
+  std::vector<Node*> level{root}, next;
+  next.reserve(n + 1);
+  for (uint32_t d = 0; d < n; d++) {
+    for (Node* v : level) {
+      for (uint32_t p : v->occurrences)
+        if (p < n - d) add_child(v, text[p + d] - 'a')->occurrences.push_back(p);
+      if (v->child_count != k) {
+        print_answer(v, d);
+        return 0;
+      }
+      next.insert(next.end(), v->children.begin(), v->children.end());
+      std::vector<Node*>().swap(v->children);
+      std::vector<uint32_t>().swap(v->occurrences);
+    }
+    level.swap(next);
+    next.clear();
+  }
+  return 0;
+}

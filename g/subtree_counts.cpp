@@ -1,0 +1,80 @@
+// Shortest absent word by one insertion pass per length over a trie whose nodes count the
+// insertions that created them or something below them. Pass i inserts every window of length i;
+// the first i whose distinct windows fall short of k times those of length i - 1 is the answer's
+// length, and the descent follows the first child, in letter order, whose count shows an
+// incomplete subtree, ending with the first missing letter: the smallest absent word.
+// Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
+// length at most D. No fixed capacity (the text is a growable string).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "text_input.h"
+
+// A failed check: the message names the expression, this program and the line of the check.
+[[noreturn]] void assertion_stop(int line) {
+  fprintf(stderr, "Assertion failed: false, file g_subtree_counts, line %d\n", line);
+  abort();
+}
+const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
+
+uint32_t n, k;
+std::string s;
+
+struct Node {
+  std::vector<Node*> child;
+  uint32_t count = 0;  // insertions that created this node or a node below it
+  explicit Node(uint32_t letters) : child(letters, nullptr) {}
+};
+
+Node* root;
+
+// Counting insertion of the window [j, j + i) from position p; true when it created a node.
+bool insert(Node*& slot, uint32_t p, uint32_t j, uint32_t i) {
+  if (p > j + i) return false;
+  bool created = false;
+  if (!slot) {
+    slot = new Node(k);
+    created = true;
+  }
+  bool below = p < j + i && insert(slot->child[s[p] - 'a'], p + 1, j, i);
+  if (!below && !created) return false;
+  slot->count++;
+  return true;
+}
+
+// Below v the words of the answer's length number a when complete, over b shorter ones.
+std::string descend(const Node* v, uint32_t a, uint32_t b) {
+  if (k == 0) assertion_stop(DESCENT_LINE);
+  a /= k;
+  b /= k;
+  for (uint32_t c = 0; c < k; c++) {
+    const Node* w = v->child[c];
+    if (!w) return std::string(1, char('a' + c));
+    if (w->count - b != a) return char('a' + c) + descend(w, a, b);
+  }
+  assertion_stop(DESCENT_LINE);
+}
+
+int main() {
+  open_files();
+  std::cin >> n >> k >> s;
+  check_alphabet(k);
+  if (k == 1) {
+    std::cout << std::string(uint64_t(n) + 1, 'a') << '\n';
+    return 0;
+  }
+  if (n == 0) assertion_stop(MAIN_FLOW_LINE);
+  check_text(s.data(), s.size(), n, k, -1);
+  uint32_t previous_total = 0, previous_new = 1, i = 1;
+  for (;;) {
+    for (uint32_t j = 0; j + i <= n; j++) insert(root, j, j, i);
+    uint32_t fresh = root->count - previous_total;
+    if (fresh != k * previous_new) break;
+    previous_total = root->count;
+    previous_new = fresh;
+    if (++i > n) assertion_stop(MAIN_FLOW_LINE);
+  }
+  std::cout << descend(root, k * previous_new, previous_total) << '\n';
+  return 0;
+}
