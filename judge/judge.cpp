@@ -263,6 +263,8 @@ static Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& b
     if (auto diff = first_difference(expected, *run.output); !diff.empty()) return {"WRONG", diff};
   }
   if (auto want = expectation(c, "err", d)) {
+    // "{name}" stands for the program's name, so one file serves every program's own message.
+    for (size_t at; (at = want->find("{name}")) != std::string::npos;) want->replace(at, 6, d.name);
     if (auto diff = first_difference(*want, run.error); !diff.empty())
       return {"WRONG", "stderr " + diff};
   }
