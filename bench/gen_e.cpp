@@ -7,6 +7,7 @@
 // Deterministic: splitmix64 with fixed seeds.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 

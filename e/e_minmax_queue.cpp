@@ -3,7 +3,8 @@
 // maximum below them, so the window's amplitude costs two reads; no preprocessing.
 // Cost: O(n) amortised per query. Capacity: n <= 600,010 (about 16.8 MB).
 // Ties go to the smallest start, as in the reference. n = 0 prints "1 0" (the untouched best
-// window) where the reference prints "0 -1".
+// window) where the reference prints "0 -1". An empty stack counts as 1,000,000,000 for the
+// minimum and -1,000,000,000 for the maximum, so values beyond that range read as too far apart.
 #include <cstdint>
 #include <cstdio>
 

@@ -5,6 +5,8 @@
 // Cost: O(n) to build, O(n log n) per query, no early stop. Capacity: n <= 600,000.
 // A later window of the greatest length replaces an earlier one, so ties go to the largest start
 // where the reference takes the smallest. n = 0 prints "1 0" where the reference prints "0 -1".
+// Every fold starts from the identity (1,000,000,000 for the minimum, -1,000,000,000 for the
+// maximum), so values beyond that range read as too far apart and the windows come out shorter.
 #include <cstdint>
 #include <cstdio>
 
