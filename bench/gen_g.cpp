@@ -3,8 +3,8 @@
 //                       19) then random letters; answer length 20, the deepest trie the bound allows
 //   k26_cycle_1m        n = 1,000,000, k = 26: a de Bruijn cycle of order 4 repeated, every word of
 //                       length 4 and 456,976 of length 5; 932,231 trie nodes, inside the flat table
-//   k26_beyond_table_1m n = 1,000,000, k = 26: every word of length 4 then random letters; about
-//                       1,470,000 trie nodes, beyond the flat table (g_trie_table not run)
+//   k26_beyond_table_1m n = 1,000,000, k = 26: every word of length 4 then random letters;
+//                       1,442,756 trie nodes, beyond the flat table (g_trie_table not run)
 // Deterministic: splitmix64 with a fixed seed.
 #include <cstdint>
 #include <cstdio>

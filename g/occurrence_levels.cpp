@@ -3,7 +3,8 @@
 // next letter as a child, and the first node left with fewer than k children is the prefix of the
 // lexicographically smallest absent word (every word of that depth exists, so the level is complete).
 // Cost: O(n + k·nodes) per depth over D depths; a processed node drops its lists.
-// Capacity: 1,000,000 letters. Same word as the reference, written without a line feed.
+// Capacity: 1,000,000 letters. Same word as the reference, written without a line feed; an empty
+// text (n = 0) writes nothing, where the reference answers "a".
 #include <cstring>
 #include <vector>
 

@@ -4,7 +4,9 @@
 // length, and the descent follows the first child, in letter order, whose count shows an
 // incomplete subtree, ending with the first missing letter: the smallest absent word.
 // Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
-// length at most D. No fixed capacity (the text is a growable string).
+// length at most D. No fixed capacity (the text is a growable string). Same word as the
+// reference, but an empty text (n = 0) stops through the failed check where the reference
+// answers "a".
 #include <iostream>
 #include <string>
 #include <vector>

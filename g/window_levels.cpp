@@ -4,7 +4,8 @@
 // children, followed by its smallest missing letter, is an absent word of the shortest length.
 // Cost: O(n) per level over D levels, two lists of n + 1 node references.
 // Capacity: 1,000,000 letters. The word is not always the smallest of its length: for "bab" the
-// window "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed.
+// window "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed; an empty
+// text (n = 0) writes nothing, where the reference answers "a".
 #include <cstring>
 #include <vector>
 
