@@ -4,7 +4,7 @@
 // remain; the surplus files are left out of the breadth-first listing. O(n log n), fewer than 3n nodes.
 // Built with DOUBLING=1 as k_doubling_prune: orders c-1 .. 0 (a power-of-two tree of 2^(c-1) files),
 // the root never collapses, and the printed order c (smallest with 2^(c-1) >= n) is that shape's order,
-// not the tree's access time: for n >= 4 it is below the true optimum.
+// not the tree's access time: for n = 4 and every n >= 6 it is below the true optimum (n = 5: both 4).
 // Capacity: node numbers are 32-bit, so n <= F(45) (fibonacci) or n <= 2^29 (doubling).
 #include <cinttypes>
 #include <cstdint>
