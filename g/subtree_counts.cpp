@@ -63,7 +63,7 @@ int main() {
   std::cin >> n >> k >> s;
   check_alphabet(k);
   if (k == 1) {
-    std::cout << std::string(uint64_t(n) + 1, 'a') << '\n';
+    std::cout << std::string(uint32_t(n + 1), 'a') << '\n';  // n + 1 wraps as 32-bit
     return 0;
   }
   if (n == 0) assertion_stop(MAIN_FLOW_LINE);

@@ -47,7 +47,7 @@ int main() {
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);
   if (k == 1) {
-    for (uint64_t i = 0; i <= n; i++) putchar('a');
+    for (uint32_t i = 0, count = n + 1; i < count; i++) putchar('a');  // n + 1 wraps as 32-bit
     return 0;
   }
   Node* root = new Node{0, 0, nullptr, {}};
