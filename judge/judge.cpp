@@ -2,6 +2,7 @@
 //
 //   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]
 //   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]
+//   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
 //   judge list
 //
 // Every run happens in a fresh empty temporary directory that holds only the case's input as
@@ -10,192 +11,17 @@
 // byte for byte with the case's expectation; cases/README.md describes a case folder.
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
-#include "deliverables.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "process.h"
+#include "stress.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace std::chrono;
-
-static std::optional<std::string> read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-static void write_file(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
-
-static std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> w;
-  for (std::string s; in >> s;) w.push_back(s);
-  return w;
-}
-
-static std::string to_crlf(const std::string& lf) {
-  std::string r;
-  for (char c : lf) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Running one program
-
-struct Run {
-  bool timed_out = false;
-  int exit_status = 0;    // valid when !signaled
-  int signal = 0;         // valid when signaled
-  bool signaled = false;
-  double seconds = 0;
-  long max_rss_kb = 0;
-  std::optional<std::string> output;  // output file or standard output; nullopt when no file
-  std::string error;                  // standard error
-};
-
-struct TempDir {
-  fs::path root;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "judge.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-      std::perror("judge: mkdtemp");
-      std::exit(2);
-    }
-    root = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-};
-
-static Run run_program(const fs::path& binary, const Deliverable& d,
-                       const std::optional<std::string>& input, double limit_seconds) {
-  Run run;
-  TempDir tmp;
-  fs::path work = tmp.root / "work";
-  fs::create_directory(work);
-  const std::string letter(1, d.problem);
-  if (input) write_file(work / (letter + ".in"), *input);
-  fs::path out_path = tmp.root / "stdout", err_path = tmp.root / "stderr";
-
-  auto start = steady_clock::now();
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("judge: fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    setpgid(0, 0);
-    if (chdir(work.c_str()) != 0) _exit(126);
-    int in_fd = open(d.io == Io::Console && input ? (letter + ".in").c_str() : "/dev/null", O_RDONLY);
-    int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
-    dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
-    close(in_fd), close(out_fd), close(err_fd);
-    execl(binary.c_str(), binary.filename().c_str(), (char*)nullptr);
-    std::fprintf(stderr, "judge: cannot execute %s: %s\n", binary.c_str(), std::strerror(errno));
-    _exit(127);
-  }
-  setpgid(pid, pid);
-
-  int status = 0;
-  rusage usage{};
-  auto deadline = start + duration<double>(limit_seconds);
-  for (;;) {
-    pid_t r = wait4(pid, &status, WNOHANG, &usage);
-    if (r == pid) break;
-    if (steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      wait4(pid, &status, 0, &usage);
-      run.timed_out = true;
-      break;
-    }
-    std::this_thread::sleep_for(microseconds(500));
-  }
-  run.seconds = duration<double>(steady_clock::now() - start).count();
-  kill(-pid, SIGKILL);  // leftovers of the process group, if any
-  run.max_rss_kb = usage.ru_maxrss;
-  run.signaled = WIFSIGNALED(status);
-  if (run.signaled) run.signal = WTERMSIG(status);
-  else run.exit_status = WEXITSTATUS(status);
-  run.output = d.io == Io::Console ? read_file(out_path) : read_file(work / (letter + ".out"));
-  run.error = read_file(err_path).value_or("");
-  return run;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Comparing
-
-// A line shown in a verdict: escaped, and cut short.
-static std::string show(const std::string& line) {
-  std::string r;
-  for (unsigned char c : line) {
-    if (r.size() > 60) return r + "...";
-    if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else if (c == '\t') r += "\\t";
-    else if (c < 32 || c == 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      r += buf;
-    } else r += char(c);
-  }
-  return r;
-}
-
-static std::vector<std::string> lines_of(const std::string& s) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < s.size()) {
-    size_t nl = s.find('\n', pos);
-    if (nl == std::string::npos) nl = s.size() - 1;
-    lines.push_back(s.substr(pos, nl + 1 - pos));  // keeps its line feed, so a missing one shows
-    pos = nl + 1;
-  }
-  return lines;
-}
-
-// Empty when equal; otherwise "line N: expected '...' got '...'".
-static std::string first_difference(const std::string& expected, const std::string& actual) {
-  if (expected == actual) return "";
-  auto e = lines_of(expected), a = lines_of(actual);
-  for (size_t i = 0;; ++i) {
-    if (i < e.size() && i < a.size() && e[i] == a[i]) continue;
-    std::string r = "line " + std::to_string(i + 1) + ": expected ";
-    r += i < e.size() ? "'" + show(e[i]) + "'" : "end of output";
-    r += " got ";
-    r += i < a.size() ? "'" + show(a[i]) + "'" : "end of output";
-    return r;
-  }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Cases
@@ -227,11 +53,6 @@ static bool applies(const Case& c, const Deliverable& d) {
 struct Verdict {
   std::string word, detail;
 };
-
-static std::string describe_exit(const Run& r) {
-  return r.signaled ? "signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")"
-                    : "status " + std::to_string(r.exit_status);
-}
 
 static Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, Run& run) {
   if (!fs::exists(binary)) return {"MISSING", binary.string()};
@@ -290,6 +111,8 @@ static fs::path own_directory() {
   std::fputs(
       "usage: judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]\n"
       "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]\n"
+      "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
+      "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
       "       judge list\n",
       stderr);
   std::exit(2);
@@ -388,6 +211,52 @@ static int run_bench(const fs::path& dir, const Options& o) {
   return failures ? 1 : 0;
 }
 
+static std::vector<std::string> split_commas(const std::string& s) {
+  std::vector<std::string> r;
+  for (size_t start = 0;;) {
+    size_t comma = s.find(',', start);
+    r.push_back(s.substr(start, comma - start));
+    if (comma == std::string::npos) return r;
+    start = comma + 1;
+  }
+}
+
+static int stress_main(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args[1].size() != 1) usage();
+  StressOptions o;
+  o.problem = args[1][0];
+  o.bin_dir = o.tools_dir = own_directory();
+  o.out_dir = own_directory().parent_path() / "stress";
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--require-caught") {
+      o.require_caught = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) usage();
+    const std::string& v = args[++i];
+    if (a == "--deliverable") o.deliverable = v;
+    else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (a == "--count") o.count = std::atoi(v.c_str());
+    else if (a == "--size") o.sizes = split_commas(v);
+    else if (a == "--bin") o.bin_dir = v;
+    else if (a == "--tools") o.tools_dir = v;
+    else if (a == "--out") o.out_dir = v;
+    else if (a == "--limit") o.limit = std::atof(v.c_str());
+    else usage();
+  }
+  bool known = false;
+  for (const auto& d : DELIVERABLES)
+    known |= d.problem == o.problem && (o.deliverable.empty() || o.deliverable == d.name);
+  if (!known) {
+    std::fprintf(stderr, "judge: no deliverable of problem %c matches (see judge list)\n", o.problem);
+    return 2;
+  }
+  o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
+  o.out_dir = fs::absolute(o.out_dir);
+  return run_stress(o);
+}
+
 int main(int argc, char** argv) {
   Options o;
   o.bin_dir = own_directory();
@@ -401,6 +270,7 @@ int main(int argc, char** argv) {
                   d.line_end == LineEnd::CRLF ? "crlf" : "lf");
     return 0;
   }
+  if (!args.empty() && args[0] == "stress") return stress_main(args);
   if (!args.empty() && args[0] == "bench") {
     if (args.size() < 2) usage();
     mode = "bench", bench_dir = args[1], i = 2;

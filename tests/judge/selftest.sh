@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the judge with stand-in programs (fakes/) on stand-in cases and checks every verdict it gives:
 # OK with LF->CRLF conversion, a checked trace, WRONG, CRASH by signal, TIME, MISSING, an expected
-# status and message without input, an expected abort, and the console build's standard streams.
+# status and message without input, an expected abort, and the console build's standard streams;
+# then a stress run that finds and shrinks a fault.
 # usage: selftest.sh <judge binary>
 here=$(dirname "$0")
 got=$("$1" --bin "$here/fakes" --cases "$here/cases" | awk '$1 ~ /^(OK|WRONG|CRASH|TIME|MISSING)$/ {print $1, $2, $3}' | sort)
@@ -15,4 +16,20 @@ fi
 if "$1" --bin "$here/fakes" --cases "$here/cases" --deliverable e_minmax_queue >/dev/null; then
   echo "judge exited 0 on a WRONG verdict"; exit 1
 fi
+
+# Stress with stand-in tools (stress/): the answer is the sum of a list of numbers, and the stand-in
+# e_minmax_queue is wrong whenever the list holds a 7. The run must fail that program alone and
+# shrink its test to the single number 7.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+table=$("$1" stress e --bin "$here/stress" --tools "$here/stress" --out "$out" --count 20)
+if [ $? -ne 1 ] || [ "$(printf '%s\n' "$table" | grep -c ' ok$')" -ne 6 ] ||
+   ! printf '%s\n' "$table" | grep -q '^e_minmax_queue .*FAILED'; then
+  echo "judge stress: unexpected table:"; printf '%s\n' "$table"; exit 1
+fi
+if [ "$(cat "$out/e_minmax_queue/in")" != 7 ] || [ "$(cat "$out/e_minmax_queue/out")" != 7 ]; then
+  echo "judge stress: the failing test was not shrunk to '7'"; exit 1
+fi
+"$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 \
+  --require-caught >/dev/null || { echo "judge stress: a passing program failed"; exit 1; }
 echo "judge self-test passed"

@@ -1,0 +1,288 @@
+// judge stress: for test i the problem's generator writes a test from seed S + i; the validator
+// confirms it lies within the problem's contract, and, per program, within that program's own; every
+// program runs on it; its answer is compared with the reference's and judged by the checker. Each
+// program is held to its expectation in judge/deliverables.h. The first failure of a program is
+// shrunk: the problem's shrinker proposes simpler tests, and the first one that is still valid and
+// still fails the same way is kept, until none is. The result is written as a case folder.
+//
+// Tools of problem L (tools/L/, built into the tools directory):
+//   gen_L <seed> <size> [<deliverable>]   a test on standard output
+//   validate_L <test> [<deliverable>]     0 within the contract; 1 and one line naming the violation
+//   check_L <test> <output>               0 accepted; 1 rejected, with the reason; 2 cannot decide
+//   shrink_L <test> <dir>                 candidates <dir>/0.in, 1.in, ... in the order to try them
+#include "stress.h"
+
+#include "process.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tools {
+  fs::path gen, validate, check, shrink;
+};
+
+const char* expect_name(Expect e) {
+  switch (e) {
+    case Expect::Reference: return "reference";
+    case Expect::ReferenceMayMiss: return "reference*";
+    case Expect::Identical: return "identical";
+    case Expect::Correct: return "correct";
+    case Expect::ByDesign: return "by design";
+  }
+  return "?";
+}
+
+// Line ends and final line feeds aside, so that programs that differ only there compare equal.
+std::string normalized(const std::string& s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) r += s[i];
+  while (!r.empty() && r.back() == '\n') r.pop_back();
+  return r;
+}
+
+std::string first_line(const std::string& s) {
+  std::string line = s.substr(0, s.find('\n'));
+  return line.empty() ? "(no reason given)" : line;
+}
+
+struct Checked {
+  int status;
+  std::string message;
+};
+
+Checked validate(const Tools& t, const std::string& test, const std::string& deliverable) {
+  TempDir dir;
+  write_file(dir.root / "test", test);
+  std::vector<std::string> args{(dir.root / "test").string()};
+  if (!deliverable.empty()) args.push_back(deliverable);
+  ToolRun r = run_tool(t.validate, args);
+  return {r.status, first_line(r.out)};
+}
+
+Checked check(const Tools& t, const std::string& test, const std::string& output) {
+  TempDir dir;
+  write_file(dir.root / "test", test);
+  write_file(dir.root / "output", output);
+  ToolRun r = run_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()});
+  return {r.status, first_line(r.out)};
+}
+
+struct Answer {
+  std::string out, crash;  // crash: empty, or how the run ended badly
+};
+
+Answer answer(const Deliverable& d, const std::string& test, const StressOptions& o) {
+  Run r = run_program(o.bin_dir / d.name, d, test, o.limit);
+  Answer a{r.output.value_or(""), ""};
+  if (r.timed_out) a.crash = "no answer within " + std::to_string(int(o.limit)) + " s";
+  else if (r.signaled || r.exit_status != 0) a.crash = describe_exit(r);
+  return a;
+}
+
+// One program on one test, against its expectation.
+struct Examination {
+  bool outside = false;  // not within the program's (or the reference's) contract
+  bool identical = false;
+  int verdict = 2;       // the checker's: 0 accepted, 1 rejected, 2 undecided
+  std::string failure;   // the expectation failed: why
+  char kind = 0;         // 'c' crash, 'd' differs from the reference, 'r' rejected
+  Answer ref, own;
+};
+
+Examination examine(const Deliverable& d, const Deliverable& ref, const std::string& test,
+                    const StressOptions& o, const Tools& t, const Answer* ref_answer) {
+  Examination e;
+  if (validate(t, test, d.name).status != 0 || validate(t, test, ref.name).status != 0) {
+    e.outside = true;
+    return e;
+  }
+  e.ref = ref_answer ? *ref_answer : answer(ref, test, o);
+  e.own = &d == &ref ? e.ref : answer(d, test, o);
+  if (!e.own.crash.empty()) {
+    e.failure = e.own.crash, e.kind = 'c';
+    return e;
+  }
+  e.identical = e.ref.crash.empty() && normalized(e.own.out) == normalized(e.ref.out);
+  Checked c = check(t, test, e.own.out);
+  e.verdict = c.status == 0 ? 0 : c.status == 1 ? 1 : 2;
+  switch (d.expect) {
+    case Expect::Reference:
+    case Expect::Correct:
+      if (e.verdict == 1) e.failure = "checker: " + c.message, e.kind = 'r';
+      break;
+    case Expect::Identical:
+      if (e.ref.crash.empty() && !e.identical)
+        e.failure = "differs from " + std::string(ref.name) + ": " +
+                    first_difference(normalized(e.ref.out) + "\n", normalized(e.own.out) + "\n"),
+        e.kind = 'd';
+      break;
+    case Expect::ReferenceMayMiss:
+    case Expect::ByDesign: break;
+  }
+  return e;
+}
+
+std::vector<fs::path> numbered_files(const fs::path& dir) {
+  std::vector<std::pair<long, fs::path>> files;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().extension() == ".in")
+      files.push_back({std::atol(entry.path().stem().c_str()), entry.path()});
+  std::sort(files.begin(), files.end());
+  std::vector<fs::path> r;
+  for (auto& f : files) r.push_back(f.second);
+  return r;
+}
+
+// Greedy shrinking: a candidate is adopted when it is smaller (fewer bytes, or as many and
+// lexicographically smaller, so the search always ends), within the contracts, and fails the same way.
+std::string shrink(const Deliverable& d, const Deliverable& ref, std::string test, char kind,
+                   const StressOptions& o, const Tools& t, int& tries) {
+  const int max_tries = 3000;
+  for (bool improved = true; improved && tries < max_tries;) {
+    improved = false;
+    TempDir dir;
+    write_file(dir.root / "test", test);
+    fs::create_directory(dir.root / "candidates");
+    run_tool(t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()});
+    for (const auto& path : numbered_files(dir.root / "candidates")) {
+      std::string candidate = read_file(path).value_or("");
+      if (candidate.size() > test.size() || (candidate.size() == test.size() && candidate >= test))
+        continue;
+      if (++tries > max_tries) break;
+      if (validate(t, candidate, "").status != 0) continue;
+      Examination e = examine(d, ref, candidate, o, t, nullptr);
+      if (!e.failure.empty() && e.kind == kind) {
+        test = candidate, improved = true;
+        break;
+      }
+    }
+  }
+  return test;
+}
+
+struct Tally {
+  int tests = 0, outside = 0, identical = 0, accepted = 0, rejected = 0, undecided = 0, caught = 0;
+  std::string failure;
+};
+
+const Deliverable* reference_of(char problem) {
+  for (const auto& d : DELIVERABLES)
+    if (d.problem == problem && (d.expect == Expect::Reference || d.expect == Expect::ReferenceMayMiss))
+      return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+int run_stress(const StressOptions& o) {
+  const std::string L(1, o.problem);
+  Tools t{o.tools_dir / ("gen_" + L), o.tools_dir / ("validate_" + L), o.tools_dir / ("check_" + L),
+          o.tools_dir / ("shrink_" + L)};
+  for (const auto& tool : {t.gen, t.validate, t.check, t.shrink})
+    if (!fs::exists(tool)) {
+      std::fprintf(stderr, "judge: missing tool %s\n", tool.c_str());
+      return 2;
+    }
+  const Deliverable* ref = reference_of(o.problem);
+  std::vector<const Deliverable*> programs{ref};
+  for (const auto& d : DELIVERABLES)
+    if (d.problem == o.problem && &d != ref && (o.deliverable.empty() || o.deliverable == d.name))
+      programs.push_back(&d);
+  std::map<const Deliverable*, Tally> tally;
+
+  bool progress = isatty(2);
+  auto start = std::chrono::steady_clock::now(), shown = start;
+  int invalid_tests = 0;
+  for (int i = 0; i < o.count; ++i) {
+    auto now = std::chrono::steady_clock::now();
+    if (progress && now - start > std::chrono::seconds(1) && now - shown > std::chrono::milliseconds(100)) {
+      std::fprintf(stderr, "\rstress %s: test %d of %d", L.c_str(), i + 1, o.count);
+      shown = now;
+    }
+    const uint64_t seed = o.seed + uint64_t(i);
+    const std::string& size = o.sizes[size_t(i) % o.sizes.size()];
+    std::vector<std::string> args{std::to_string(seed), size};
+    if (!o.deliverable.empty()) args.push_back(o.deliverable);
+    ToolRun generated = run_tool(t.gen, args);
+    if (generated.status != 0) {
+      std::fprintf(stderr, "judge: gen_%s %s %s failed\n", L.c_str(), args[0].c_str(), size.c_str());
+      return 2;
+    }
+    const std::string& test = generated.out;
+    if (Checked v = validate(t, test, ""); v.status != 0) {
+      if (invalid_tests++ == 0) {
+        fs::create_directories(o.out_dir);
+        write_file(o.out_dir / ("invalid_" + L + ".in"), test);
+        std::printf("generator: seed %llu %s is outside the contract: %s (written to %s)\n",
+                    (unsigned long long)seed, size.c_str(), v.message.c_str(),
+                    (o.out_dir / ("invalid_" + L + ".in")).c_str());
+      }
+      continue;
+    }
+    Answer ref_answer = answer(*ref, test, o);
+    for (const Deliverable* d : programs) {
+      Tally& tl = tally[d];
+      if (!tl.failure.empty()) continue;  // one shrunk failure per program is enough
+      Examination e = examine(*d, *ref, test, o, t, &ref_answer);
+      if (e.outside) {
+        ++tl.outside;
+        continue;
+      }
+      ++tl.tests;
+      tl.identical += e.identical;
+      tl.accepted += e.verdict == 0, tl.rejected += e.verdict == 1, tl.undecided += e.verdict == 2;
+      if (d->expect == Expect::ByDesign && e.own.crash.empty() && (!e.identical || e.verdict == 1))
+        ++tl.caught;
+      if (e.failure.empty()) continue;
+
+      int tries = 0;
+      std::string small = shrink(*d, *ref, test, e.kind, o, t, tries);
+      Examination s = examine(*d, *ref, small, o, t, nullptr);
+      fs::path dir = o.out_dir / d->name;
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      write_file(dir / "in", small);
+      write_file(dir / "original.in", test);
+      std::string ref_out = s.ref.out;
+      if (ref->line_end == LineEnd::CRLF) ref_out = normalized(ref_out) + (ref_out.empty() ? "" : "\n");
+      write_file(dir / "out", ref_out);  // the reference's answer, as a case expects it
+      write_file(dir / ("got." + std::string(d->name)), s.own.out);
+      char note[256];
+      std::snprintf(note, sizeof note, "stress seed %llu (%s): ", (unsigned long long)seed, size.c_str());
+      write_file(dir / "note", note + s.failure + "\n");
+      tl.failure = "test " + std::to_string(i) + " (seed " + std::to_string(seed) + "): " + e.failure +
+                   "; shrunk from " + std::to_string(test.size()) + " to " +
+                   std::to_string(small.size()) + " bytes in " + std::to_string(tries) +
+                   " tries, written to " + dir.string();
+    }
+  }
+  if (progress && std::chrono::steady_clock::now() - start > std::chrono::seconds(1))
+    std::fprintf(stderr, "\r\033[K");
+
+  std::printf("%-22s %-10s %6s %7s %6s %8s %8s %9s %6s  %s\n", "deliverable", "expect", "tests",
+              "outside", "=ref", "accepted", "rejected", "undecided", "caught", "result");
+  bool failed = invalid_tests > 0;
+  for (const Deliverable* d : programs) {
+    const Tally& tl = tally[d];
+    std::string result = "ok";
+    if (!tl.failure.empty()) result = "FAILED " + tl.failure, failed = true;
+    else if (tl.tests == 0) result = "no test within its contract", failed |= o.require_caught;
+    else if (d->expect == Expect::ByDesign && tl.caught == 0)
+      result = "never caught differing", failed |= o.require_caught;
+    std::string caught = d->expect == Expect::ByDesign ? std::to_string(tl.caught) : "-";
+    std::printf("%-22s %-10s %6d %7d %6d %8d %8d %9d %6s  %s\n", d->name, expect_name(d->expect),
+                tl.tests, tl.outside, tl.identical, tl.accepted, tl.rejected, tl.undecided,
+                caught.c_str(), result.c_str());
+  }
+  if (invalid_tests) std::printf("%d generated tests were outside the contract\n", invalid_tests);
+  return failed ? 1 : 0;
+}
