@@ -98,10 +98,17 @@ struct Examination {
   Answer ref, own;
 };
 
+// The checker's verdicts on one test, by answer: programs that agree are checked once.
+using Verdicts = std::map<std::string, Checked>;
+
+// ref_answer: the reference's answer when the caller has already run it, on a test it has found
+// within the reference's contract.
 Examination examine(const Deliverable& d, const Deliverable& ref, const std::string& test,
-                    const StressOptions& o, const Tools& t, const Answer* ref_answer) {
+                    const StressOptions& o, const Tools& t, const Answer* ref_answer,
+                    Verdicts& verdicts) {
   Examination e;
-  if (validate(t, test, d.name).status != 0 || validate(t, test, ref.name).status != 0) {
+  if ((&d != &ref && validate(t, test, d.name).status != 0) ||
+      (!ref_answer && validate(t, test, ref.name).status != 0)) {
     e.outside = true;
     return e;
   }
@@ -112,7 +119,9 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
     return e;
   }
   e.identical = e.ref.crash.empty() && normalized(e.own.out) == normalized(e.ref.out);
-  Checked c = check(t, test, e.own.out);
+  auto known = verdicts.find(e.own.out);
+  if (known == verdicts.end()) known = verdicts.emplace(e.own.out, check(t, test, e.own.out)).first;
+  const Checked& c = known->second;
   e.verdict = c.status == 0 ? 0 : c.status == 1 ? 1 : 2;
   switch (d.expect) {
     case Expect::Reference:
@@ -159,7 +168,8 @@ std::string shrink(const Deliverable& d, const Deliverable& ref, std::string tes
         continue;
       if (++tries > max_tries) break;
       if (validate(t, candidate, "").status != 0) continue;
-      Examination e = examine(d, ref, candidate, o, t, nullptr);
+      Verdicts verdicts;
+      Examination e = examine(d, ref, candidate, o, t, nullptr, verdicts);
       if (!e.failure.empty() && e.kind == kind) {
         test = candidate, improved = true;
         break;
@@ -228,11 +238,16 @@ int run_stress(const StressOptions& o) {
       }
       continue;
     }
+    if (validate(t, test, ref->name).status != 0) {
+      for (const Deliverable* d : programs) ++tally[d].outside;
+      continue;
+    }
     Answer ref_answer = answer(*ref, test, o);
+    Verdicts verdicts;
     for (const Deliverable* d : programs) {
       Tally& tl = tally[d];
       if (!tl.failure.empty()) continue;  // one shrunk failure per program is enough
-      Examination e = examine(*d, *ref, test, o, t, &ref_answer);
+      Examination e = examine(*d, *ref, test, o, t, &ref_answer, verdicts);
       if (e.outside) {
         ++tl.outside;
         continue;
@@ -246,7 +261,8 @@ int run_stress(const StressOptions& o) {
 
       int tries = 0;
       std::string small = shrink(*d, *ref, test, e.kind, o, t, tries);
-      Examination s = examine(*d, *ref, small, o, t, nullptr);
+      Verdicts small_verdicts;
+      Examination s = examine(*d, *ref, small, o, t, nullptr, small_verdicts);
       fs::path dir = o.out_dir / d->name;
       fs::remove_all(dir);
       fs::create_directories(dir);
