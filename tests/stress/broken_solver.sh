@@ -1,0 +1,32 @@
+#!/bin/sh
+# A deliberately broken copy of a correct solver must be caught by a stress run and its failing test
+# shrunk to a handful of values. The copy is e_minmax_queue with its tie rule turned round (the last
+# of the longest windows wins, where the reference keeps the first); every other program of E is the
+# real one.
+# usage: broken_solver.sh <c++ compiler> <build bin dir> <source dir>
+set -u
+cxx=$1 bin=$2 src=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/bin"
+for d in amplitude e_index_heaps e_tree_rescan e_tree_extend e_op_tree e_brute_force; do
+  ln -s "$bin/$d" "$tmp/bin/$d"
+done
+sed 's/if (e - l > be - bs)/if (e - l >= be - bs)/' "$src/e/e_minmax_queue.cpp" > "$tmp/broken.cpp"
+if cmp -s "$src/e/e_minmax_queue.cpp" "$tmp/broken.cpp"; then
+  echo "the tie rule of e_minmax_queue was not found: update this test"; exit 1
+fi
+"$cxx" -std=c++20 -O2 -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
+
+"$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$tmp/out" \
+  --count 200 > "$tmp/table"
+status=$?
+cat "$tmp/table"
+if [ $status -ne 1 ] || [ ! -f "$tmp/out/e_minmax_queue/in" ]; then
+  echo "the broken copy was not caught"; exit 1
+fi
+echo "shrunk test:"; cat "$tmp/out/e_minmax_queue/in"
+values=$(awk 'NR == 1 { print $1 }' "$tmp/out/e_minmax_queue/in")
+if [ "$values" -gt 6 ]; then
+  echo "the failing test was shrunk to $values values only, expected a handful"; exit 1
+fi
