@@ -1,0 +1,111 @@
+// shrink_e <input-file> <dir>: writes simpler problem E tests into <dir> as 0.in, 1.in, ... in the
+// order to try them: the first or second half of the queries, the first or second half of the
+// values, every eighth, quarter... of the values removed (down to pairs), each query alone, each
+// single value removed, each single query removed; then the values shifted towards 0 together
+// (amplitudes unchanged); each value set to 0, +-1, its half or a neighbour's smaller value; each
+// d set to 0, 1, its half, or to the whole amplitude when larger; last the same test written
+// plainly with LF line ends. Every candidate is the input with counts fixed up, never the input
+// itself; at most 3,000 candidates and about 64 MB in all. Exit 2 on a usage error or a test
+// that cannot be read.
+#include "test.h"
+
+#include <functional>
+#include <unordered_set>
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: shrink_e <input-file> <dir>\n");
+    return 2;
+  }
+  std::string text;
+  if (!e::read_file(argv[1], text)) {
+    std::fprintf(stderr, "shrink_e: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  e::Test t;
+  std::string why = e::parse(text, *e::contract_of(nullptr), t);
+  if (!why.empty()) {
+    std::fprintf(stderr, "shrink_e: %s\n", why.c_str());
+    return 2;
+  }
+  const std::string dir = argv[2];
+  int count = 0;
+  size_t bytes = 0;
+  std::unordered_set<size_t> seen{std::hash<std::string>{}(text)};
+  auto emit = [&](const e::Test& c) {
+    if (count >= 3000 || bytes > (64u << 20) || c.a.empty()) return;
+    std::string s = e::write(c);
+    if (s == text || !seen.insert(std::hash<std::string>{}(s)).second) return;
+    std::string path = dir + "/" + std::to_string(count) + ".in";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+      std::fprintf(stderr, "shrink_e: cannot write %s\n", path.c_str());
+      std::exit(2);
+    }
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
+    count++, bytes += s.size();
+  };
+  const size_t n = t.a.size(), q = t.d.size();
+  auto with_values = [&](size_t b, size_t e) {  // a[b .. e) removed
+    e::Test c = t;
+    c.a.erase(c.a.begin() + b, c.a.begin() + e);
+    return c;
+  };
+  auto with_queries = [&](size_t b, size_t e) {  // d[b .. e) kept
+    e::Test c = t;
+    c.d.assign(t.d.begin() + b, t.d.begin() + e);
+    return c;
+  };
+
+  if (q >= 2) emit(with_queries(0, q / 2)), emit(with_queries(q / 2, q));
+  if (n >= 2) emit(with_values(n / 2, n)), emit(with_values(0, n / 2));
+  for (size_t parts = 4; n / parts >= 2; parts *= 2)
+    for (size_t k = 0; k < parts; k++) emit(with_values(n * k / parts, n * (k + 1) / parts));
+  if (q >= 3)
+    for (size_t j = 0; j < q; j++) emit(with_queries(j, j + 1));
+  if (n >= 2)
+    for (size_t i = 0; i < n; i++) emit(with_values(i, i + 1));
+  if (q >= 3)
+    for (size_t j = 0; j < q; j++) {
+      e::Test c = t;
+      c.d.erase(c.d.begin() + j);
+      emit(c);
+    }
+
+  int64_t lo = t.a[0], hi = t.a[0], sum = 0;
+  for (int32_t v : t.a) lo = v < lo ? v : lo, hi = v > hi ? v : hi, sum += v < 0 ? -int64_t(v) : v;
+  for (int64_t shift : {-lo, -hi, -(lo + (hi - lo) / 2)}) {
+    e::Test c = t;
+    int64_t s = 0;
+    for (auto& v : c.a) v = int32_t(v + shift), s += v < 0 ? -int64_t(v) : v;
+    if (s < sum) emit(c);
+  }
+  auto smaller = [](int64_t x, int64_t v) { return (x < 0 ? -x : x) < (v < 0 ? -v : v); };
+  for (size_t i = 0; i < n; i++) {
+    int64_t v = t.a[i];
+    std::vector<int64_t> tries{0, v < 0 ? -1 : 1, v / 2};
+    if (i > 0) tries.push_back(t.a[i - 1]);
+    if (i + 1 < n) tries.push_back(t.a[i + 1]);
+    for (int64_t x : tries)
+      if (smaller(x, v)) {
+        e::Test c = t;
+        c.a[i] = int32_t(x);
+        emit(c);
+      }
+  }
+  for (size_t j = 0; j < q; j++) {
+    int64_t d = t.d[j];
+    for (int64_t x : {int64_t(0), int64_t(1), d / 2, hi - lo})
+      if (x < d) {
+        e::Test c = t;
+        c.d[j] = int32_t(x);
+        emit(c);
+      }
+  }
+  e::Test plain = t;
+  emit(plain);
+  plain.crlf = false;
+  emit(plain);
+  return 0;
+}
