@@ -1,0 +1,57 @@
+// gen_k <seed> <size> [<deliverable>]: one problem-K test, the line "n", on standard output.
+// The answer changes shape where n passes a Fibonacci number (T grows) or a power of two (the
+// power-of-two tree doubles), so the seed picks one of: a Fibonacci number, one next to it, a power
+// of two, one next to it, a value at an end of the size's range, or any value of the range.
+// Sizes: tiny 1..14, small 15..150, medium 151..5000, large 60000..100000 (the problem's bound,
+// which every program's own capacity reaches). Deterministic in its arguments.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "test.h"
+
+int main(int argc, char** argv) {
+  struct Size {
+    const char* name;
+    int64_t lo, hi;
+  };
+  const Size sizes[] = {{"tiny", 1, 14}, {"small", 15, 150}, {"medium", 151, 5000}, {"large", 60000, 100000}};
+  const Size* size = nullptr;
+  if (argc >= 3)
+    for (const Size& s : sizes)
+      if (!strcmp(argv[2], s.name)) size = &s;
+  uint64_t seed = 0;
+  if (argc < 3 || argc > 4 || !size || sscanf(argv[1], "%" SCNu64, &seed) != 1 ||
+      (argc == 4 && ktest::max_n_for(argv[3]) < 0)) {
+    fprintf(stderr, "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n");
+    return 2;
+  }
+  int64_t lo = size->lo, hi = std::min(size->hi, ktest::max_n_for(argc == 4 ? argv[3] : ""));
+
+  ktest::SplitMix64 rng(seed * 4 + uint64_t(size - sizes));
+  std::vector<int64_t> special;
+  switch (rng.next() % 6) {
+    case 0:
+      special = ktest::fibonacci_up_to(hi);
+      break;
+    case 1:
+      for (int64_t f : ktest::fibonacci_up_to(hi + 1)) special.insert(special.end(), {f - 1, f + 1});
+      break;
+    case 2:
+      for (int64_t p = 1; p <= hi; p *= 2) special.push_back(p);
+      break;
+    case 3:
+      for (int64_t p = 1; p <= hi + 1; p *= 2) special.insert(special.end(), {p - 1, p + 1});
+      break;
+    case 4:
+      special = {lo, hi};
+      break;
+  }
+  std::vector<int64_t> in_range;
+  for (int64_t v : special)
+    if (lo <= v && v <= hi) in_range.push_back(v);
+  int64_t n = in_range.empty() ? rng.between(lo, hi) : in_range[rng.next() % in_range.size()];
+  printf("%" PRId64 "\n", n);
+  return 0;
+}
