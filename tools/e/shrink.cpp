@@ -9,6 +9,7 @@
 // that cannot be read.
 #include "test.h"
 
+#include <filesystem>
 #include <functional>
 #include <unordered_set>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[2];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
   int count = 0;
   size_t bytes = 0;
   std::unordered_set<size_t> seen{std::hash<std::string>{}(text)};

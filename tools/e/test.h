@@ -105,6 +105,8 @@ struct Tokens {
     tok.assign(text, s, p - s), tok_line = line;
     return true;
   }
+  // The line of the last byte, where a missing token is reported.
+  int end_line() const { return line - (!text.empty() && text.back() == '\n' && line > 1); }
 };
 
 inline std::string at(int line, const std::string& where) {
@@ -122,14 +124,15 @@ inline std::string parse(const std::string& text, const Contract& c, Test& t) {
   if (k.tok_line != 1) return at(k.tok_line, "field n") + "n must be on the first line";
   if (!to_int32(k.tok, n))
     return at(1, "field n") + shown(k.tok) + " is not a signed 32-bit decimal integer";
-  if (n < 1 || n > c.max_n)
-    return at(1, "field n") + "1 <= n <= " + std::to_string(c.max_n) + " is required" + who +
-           " (n = " + std::to_string(n) + ")";
+  const int32_t max_n = c.max_n < MAX_N ? c.max_n : MAX_N;
+  if (n < 1 || n > max_n)
+    return at(1, "field n") + "1 <= n <= " + std::to_string(max_n) + " is required" +
+           (max_n < MAX_N ? who : "") + " (n = " + std::to_string(n) + ")";
   int64_t lo = 0, hi = 0;
   for (int32_t i = 1; i <= n; i++) {
     std::string where = "value " + std::to_string(i);
     if (!k.next())
-      return at(k.line, where) + "missing (the file ends after " + std::to_string(i - 1) + " of " +
+      return at(k.end_line(), where) + "missing (the file ends after " + std::to_string(i - 1) + " of " +
              std::to_string(n) + " values)";
     if (k.tok_line == 1) return at(1, "field n") + "n must be alone on its line (found " + shown(k.tok) + ")";
     int32_t v;
@@ -146,7 +149,7 @@ inline std::string parse(const std::string& text, const Contract& c, Test& t) {
              std::to_string(hi - lo) + " > 2147483647)";
     t.a.push_back(v);
   }
-  if (!k.next()) return at(k.line, "field q") + "missing (the file ends after the values)";
+  if (!k.next()) return at(k.end_line(), "field q") + "missing (the file ends after the values)";
   if (!to_int32(k.tok, q))
     return at(k.tok_line, "field q") + shown(k.tok) + " is not a signed 32-bit decimal integer";
   if (q < 0) return at(k.tok_line, "field q") + "q >= 0 is required (q = " + std::to_string(q) + ")";
@@ -154,7 +157,7 @@ inline std::string parse(const std::string& text, const Contract& c, Test& t) {
   for (int32_t j = 1; j <= q; j++) {
     std::string where = "query " + std::to_string(j) + ", field d";
     if (!k.next())
-      return at(k.line, where) + "missing (the file ends after " + std::to_string(j - 1) + " of " +
+      return at(k.end_line(), where) + "missing (the file ends after " + std::to_string(j - 1) + " of " +
              std::to_string(q) + " queries)";
     if (k.tok_line == q_line)
       return at(q_line, where) + "the first query must begin on a line after q (found " +
