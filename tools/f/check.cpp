@@ -1,12 +1,13 @@
 // check_f <input-file> <output-file>: exit 0 when the output is the final number of filled cells,
 // else print the reason and exit 1; exit 2 when it cannot decide.
-// Method: apply the rule by plain sweeps over every 2x2 block, alternately top-left to
-// bottom-right and back, filling a "." in any block that holds exactly three "#", until a whole
-// pair of sweeps changes nothing; filling only adds cells, so the order does not matter.
+// Method: apply the rule by plain sweeps over every 2x2 block, filling a "." in any block that
+// holds exactly three "#", until four sweeps in a row change nothing; filling only adds cells, so
+// the order does not matter. The four sweeps run from each corner in turn, so that a cascade
+// running in one general direction settles in one round.
 // The output is one decimal integer; whitespace around it (any line end, or none) is accepted.
-// Limits: the sweeps stop after 3e8 block visits (a long cascade against both sweep directions on
-// a grid of about a million cells); the checker then exits 2. An input that is not a valid test
-// also exits 2.
+// Limits: the sweeps stop after 3e8 block visits (a cascade turning a few hundred times, such as
+// a spiral corridor, on a grid of about a million cells); the checker then exits 2. An input that
+// is not a valid test also exits 2.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -26,17 +27,25 @@ static bool visit(Grid& g, int64_t i, int64_t j) {
   return false;
 }
 
+// One pass over every block, rows downward or upward, each row left to right or right to left.
+static bool sweep(Grid& g, bool down, bool right) {
+  bool changed = false;
+  for (int64_t a = 0; a + 1 < g.R; ++a)
+    for (int64_t b = 0; b + 1 < g.C; ++b)
+      changed |= visit(g, down ? a : g.R - 2 - a, right ? b : g.C - 2 - b);
+  return changed;
+}
+
 // The number of "#" once no block can fill, or -1 past the budget.
 static int64_t closure_count(Grid g) {
   const int64_t blocks = int64_t(g.R - 1) * (g.C - 1);
   int64_t visits = 0;
   for (bool changed = g.R > 1 && g.C > 1; changed;) {
-    if ((visits += 2 * blocks) > VISIT_BUDGET) return -1;
-    changed = false;
-    for (int64_t i = 0; i + 1 < g.R; ++i)
-      for (int64_t j = 0; j + 1 < g.C; ++j) changed |= visit(g, i, j);
-    for (int64_t i = g.R - 2; i >= 0; --i)
-      for (int64_t j = g.C - 2; j >= 0; --j) changed |= visit(g, i, j);
+    if ((visits += 4 * blocks) > VISIT_BUDGET) return -1;
+    changed = sweep(g, true, true);
+    changed |= sweep(g, false, false);
+    changed |= sweep(g, false, true);
+    changed |= sweep(g, true, false);
   }
   int64_t count = 0;
   for (char c : g.cells) count += c == '#';
