@@ -1,0 +1,98 @@
+// gen_d <seed> <size> [<deliverable>]: one problem-D test on standard output, the same bytes for the
+// same arguments (splitmix64 seeded with the seed). The seed picks one kind of house:
+//   0 any roof            1 equal eaves          2 eaves on the ground (a triangle when both are)
+//   3 both eaves high, the rectangle below the lower eave wins
+//   4 one eave low and one high on a narrow side: the best rectangle runs from the low side's
+//     slope to the high wall, strictly between the eave heights
+//   5 the apex above a wall  6 an eave one below the apex  7 the higher eave at half the apex height
+//   8 the widest and tallest house of the size, walls at the ends of the 32-bit range when large
+//   9 very tall and narrow, or very flat and wide
+// and the eaves are given left first or right first, on one line or spread over lines with tabs or
+// CR LF. Sizes bound the coordinates: tiny within 6, small 60, medium 5000, large the 32-bit range
+// (wall distance up to 2^31 - 1). A program's tighter contract (test.h) is kept when it is named.
+#include "test.h"
+
+#include <cinttypes>
+#include <cstdlib>
+
+static uint64_t state;
+static uint64_t next() {
+  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+static int64_t uni(int64_t lo, int64_t hi) { return hi <= lo ? lo : lo + (int64_t)(next() % (uint64_t)(hi - lo + 1)); }
+
+int main(int argc, char** argv) {
+  const char* sizes[4] = {"tiny", "small", "medium", "large"};
+  const int64_t X_OF[4] = {6, 60, 5000, 1073741823}, Y_OF[4] = {8, 60, 5000, INT32_HI};
+  int size = -1;
+  for (int s = 0; s < 4 && argc >= 3; s++)
+    if (!std::strcmp(argv[2], sizes[s])) size = s;
+  std::string deliverable = argc == 4 ? argv[3] : "";
+  char* end = nullptr;
+  if (argc >= 2) state = std::strtoull(argv[1], &end, 10);
+  if (argc < 3 || argc > 4 || size < 0 || !end || *end || !known_deliverable(deliverable)) {
+    std::fprintf(stderr, "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>]\n");
+    return 2;
+  }
+  const int64_t X = X_OF[size], Y = Y_OF[size];
+  int kind = (int)(next() % 10);
+  // a, b: the distances of the left and right wall from the apex; yl, yr: their eave heights.
+  int64_t a = uni(0, X), b = uni(0, X), y1 = uni(1, Y), yl = uni(0, y1 - 1), yr = uni(0, y1 - 1);
+  switch (kind) {
+    case 1: yr = yl; break;
+    case 2: yl = 0; if (next() % 2) yr = 0; break;
+    case 3:
+      a = uni(X / 2, X), b = uni(X / 2, X), y1 = uni(std::max<int64_t>(2, Y / 2), Y);
+      yl = uni(y1 * 2 / 3, y1 - 1), yr = uni(y1 * 2 / 3, y1 - 1);
+      break;
+    case 4:
+      a = uni(1, X), b = uni(0, std::max<int64_t>(1, a / 4)), y1 = uni(3, Y);
+      yl = uni(0, y1 / 3), yr = uni((2 * y1 + 2) / 3, y1 - 1);
+      if (next() % 2) std::swap(a, b), std::swap(yl, yr);
+      break;
+    case 5: (next() % 2 ? a : b) = 0; break;
+    case 6: if (next() % 3) yl = y1 - 1; if (next() % 3) yr = y1 - 1; break;
+    case 7:
+      y1 = 2 * uni(1, Y / 2);
+      yr = y1 / 2, yl = uni(0, yr);
+      if (next() % 2) std::swap(yl, yr);
+      break;
+    case 8:
+      a = X, b = X, y1 = Y, yl = uni(0, Y - 1), yr = uni(0, Y - 1);
+      break;
+    case 9:
+      if (next() % 2) a = uni(0, 2), b = uni(0, 2), y1 = Y;
+      else a = X, b = uni(X / 2, X), y1 = uni(1, 2);
+      yl = uni(0, y1 - 1), yr = uni(0, y1 - 1);
+      break;
+  }
+  if (is_sampler(deliverable) && a == 0) a = 1;
+  if (deliverable == "d_sample_search_coarse" && a + b == 0) b = 1;
+  int64_t x1 = size == 0 && next() % 2 ? 0 : uni(-X, X);
+  if (kind == 8 && size == 3) x1 = next() % 2 ? INT32_LO + a : INT32_HI - b;
+  bool right_first = deliverable != "d_sample_search_coarse" && next() % 2;
+  int64_t v[6] = {x1, y1, x1 - a, yl, x1 + b, yr};
+  if (right_first) std::swap(v[X2], v[X3]), std::swap(v[Y2], v[Y3]);
+
+  std::string text = format_house(v);
+  House h;
+  if (!parse_house(text, h).empty() || !contract_violation(h, deliverable).empty()) {
+    std::fprintf(stderr, "gen_d: made a test outside the contract: %s", text.c_str());
+    return 3;
+  }
+  int layout = (int)(next() % 20);
+  if (layout < 2) {  // one point per line
+    for (int k = 0, spaces = 0; k < (int)text.size(); k++)
+      if (text[k] == ' ' && ++spaces % 2 == 0) text[k] = '\n';
+  } else if (layout == 2) {  // tabs and CR LF
+    for (char& c : text) c = c == ' ' ? '\t' : c;
+    text.insert(text.size() - 1, "\r");
+  } else if (layout == 3) {
+    text.pop_back();
+  }
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}

@@ -1,0 +1,67 @@
+// shrink_d <input-file> <dir>: simpler versions of a problem-D test as <dir>/0.in, 1.in, ... in the
+// order to try them. Big moves first: the apex moved to x = 0, then the whole house halved (wall
+// distances and heights); then one number at a time: a wall moved onto the apex's vertical, half way
+// or one step towards it; an eave put on the ground, halved, one lower or level with the other; the
+// apex lowered to just above the higher eave, half way or one step; then the eaves given left first;
+// last the same numbers on one line. Every move shrinks |x1|, the distances or the heights, or
+// tidies the order or layout, so repeated shrinking ends. Only candidates within the problem's
+// contract are written, none equal to the input; at most a few dozen.
+#include "test.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: shrink_d <input-file> <dir>\n");
+    return 2;
+  }
+  std::string text;
+  House h;
+  if (!read_file(argv[1], text) || !parse_house(text, h).empty()) {
+    std::fprintf(stderr, "shrink_d: %s is not a readable problem-D test\n", argv[1]);
+    return 2;
+  }
+  const int64_t* v = h.v;
+  std::vector<std::array<int64_t, 6>> moves;
+  auto with = [&](std::initializer_list<std::pair<int, int64_t>> changes) {
+    std::array<int64_t, 6> w;
+    std::copy(v, v + 6, w.begin());
+    for (auto [f, value] : changes) w[f] = value;
+    moves.push_back(w);
+  };
+  int64_t x1 = v[X1];
+  with({{X1, 0}, {X2, v[X2] - x1}, {X3, v[X3] - x1}});
+  with({{Y1, v[Y1] / 2}, {X2, x1 + (v[X2] - x1) / 2}, {Y2, v[Y2] / 2}, {X3, x1 + (v[X3] - x1) / 2},
+        {Y3, v[Y3] / 2}});
+  for (int f : {X2, X3}) {
+    int64_t d = v[f] - x1;
+    for (int64_t nd : {(int64_t)0, d / 2, d - (d > 0) + (d < 0)}) with({{f, x1 + nd}});
+  }
+  for (int f : {Y2, Y3}) {
+    int other = f == Y2 ? Y3 : Y2;
+    for (int64_t y : {(int64_t)0, v[f] / 2, v[f] - 1, std::min(v[f], v[other])}) with({{f, y}});
+  }
+  int64_t floor = std::max(v[Y2], v[Y3]) + 1;
+  for (int64_t y : {floor, floor + (v[Y1] - floor) / 2, v[Y1] - 1}) with({{Y1, y}});
+  if (v[X2] > v[X3]) with({{X2, v[X3]}, {Y2, v[Y3]}, {X3, v[X2]}, {Y3, v[Y2]}});
+  with({});
+
+  std::set<std::string> seen = {text};
+  int written = 0;
+  for (auto& w : moves) {
+    std::string candidate = format_house(w.data());
+    House c;
+    if (!seen.insert(candidate).second || !parse_house(candidate, c).empty() ||
+        !contract_violation(c, "").empty())
+      continue;
+    std::string path = std::string(argv[2]) + "/" + std::to_string(written++) + ".in";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(candidate.data(), 1, candidate.size(), f) != candidate.size() || std::fclose(f)) {
+      std::fprintf(stderr, "shrink_d: cannot write %s\n", path.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
