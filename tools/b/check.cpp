@@ -1,0 +1,165 @@
+// Problem B checker: check_b <input-file> <output-file>. Exit 0 when the output is a correct answer,
+// 1 with one line giving the reason when it is not, 2 when the input is not a valid test (or a file
+// cannot be read).
+// A row is correct when its lines are the people's lines (membership, one space, the text as given),
+// each person exactly once, and each group's members stand as one unbroken run. Line ends may be LF or
+// CR LF, final line feeds may be missing; the text must otherwise be kept exactly. A person whose text
+// ends the input without a line feed may run into the next person's line, as its stored text is
+// printed, or stand on a line of its own. "Impossible" is accepted only when no valid row exists:
+// this is decided exactly for every test, by an exhaustive search over the orders of the memberships
+// (people of one membership are interchangeable), remembering dead states; at most 33^6 * 27 of them,
+// far fewer in practice. The checker never needs to give up.
+#include "test.h"
+
+#include <map>
+
+struct Row {
+  std::vector<int> membership;  // by row position
+  std::vector<int> line;        // output line of each row position
+};
+
+// The person's line without its line end.
+std::string person_line(const Person& p) {
+  std::string s = std::string(MEMBERSHIPS[p.membership]) + " " + p.text;
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+  return s;
+}
+
+int membership_of_line(const std::string& s) { return membership_of(s.substr(0, s.find(' '))); }
+
+std::string reject(const std::string& why) {
+  std::printf("%s\n", why.c_str());
+  std::exit(1);
+}
+
+// The first group that is not one run, as a reason; empty when all three are.
+std::string broken_group(const Row& r) {
+  for (int g = 0; g < 3; g++) {
+    size_t k = 0, n = r.membership.size();
+    auto member = [&](size_t i) { return (GROUPS_OF[r.membership[i]] >> g & 1) != 0; };
+    while (k < n && !member(k)) k++;
+    size_t first = k;
+    while (k < n && member(k)) k++;
+    size_t end = k;
+    while (k < n && !member(k)) k++;
+    if (k < n)
+      return "line " + std::to_string(r.line[k]) + ": group " + GROUP_NAMES[g] +
+             " is not one unbroken run (members at rows " + std::to_string(first + 1) + "-" +
+             std::to_string(end) + ", then row " + std::to_string(end + 1) + " is none, then row " +
+             std::to_string(k + 1) + " is one again)";
+  }
+  return "";
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: check_b <input-file> <output-file>\n");
+    return 2;
+  }
+  std::string input, output, error;
+  for (int k = 1; k <= 2; k++)
+    if (!read_file(argv[k], k == 1 ? input : output)) {
+      std::printf("cannot decide: cannot read %s\n", argv[k]);
+      return 2;
+    }
+  Test t;
+  if (!parse_test(input, t, error)) {
+    std::printf("cannot decide: the test is outside the contract: %s\n", error.c_str());
+    return 2;
+  }
+  const int n = int(t.people.size());
+
+  std::vector<std::string> lines;
+  for (size_t from = 0; from <= output.size();) {
+    size_t end = output.find('\n', from);
+    if (end == std::string::npos) end = output.size();
+    std::string s = output.substr(from, end - from);
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    lines.push_back(s);
+    from = end + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+
+  if (lines.empty()) {
+    if (n == 0) return 0;
+    reject("line 1: the output is empty, but the row must hold the n = " + std::to_string(n) + " people");
+  }
+  if (lines[0] == "Impossible") {
+    if (lines.size() > 1) reject("line 2: nothing may follow \"Impossible\" (found " + quoted(lines[1]) + ")");
+    if (n == 0) reject("line 1: \"Impossible\", but for n = 0 the empty row is valid");
+    std::vector<int> row;
+    if (find_row(counts_of(t), row)) {
+      std::string order;
+      for (int k : row) order += std::string(order.empty() ? "" : " ") + MEMBERSHIPS[k];
+      reject("line 1: \"Impossible\", but a valid row exists (memberships in order: " + order + ")");
+    }
+    return 0;
+  }
+  if (n == 0) reject("line 1: n = 0, so the row must be empty (found " + quoted(lines[0]) + ")");
+
+  // The person whose text has no line feed (only the last one can lack it), and the others' lines.
+  int open = t.people.back().text.back() == '\n' ? -1 : n - 1;
+  std::map<std::string, int> lined;
+  for (int i = 0; i < n; i++)
+    if (i != open) lined[person_line(t.people[size_t(i)])]++;
+  const std::string open_line = open < 0 ? "" : person_line(t.people[size_t(open)]);
+  const std::string open_raw = open < 0 ? "" : MEMBERSHIPS[t.people[size_t(open)].membership] + std::string(" ") + t.people[size_t(open)].text;
+
+  // Where the open person stands: at = -1 nowhere, else on line `at`, alone or run into the next.
+  // Returns the first reason the reading fails, or "" with the row filled in.
+  auto read_row = [&](int at, bool merged, Row& r) -> std::string {
+    std::map<std::string, int> left = lined;
+    auto take = [&](const std::string& s) {
+      auto it = left.find(s);
+      if (it == left.end() || it->second == 0) return false;
+      it->second--;
+      return true;
+    };
+    for (size_t L = 0; L < lines.size(); L++) {
+      const int number = int(L) + 1;
+      if (int(L) == at) {
+        r.membership.push_back(t.people[size_t(open)].membership), r.line.push_back(number);
+        if (!merged) continue;
+        std::string rest = lines[L].substr(open_raw.size());
+        if (!take(rest))
+          return "line " + std::to_string(number) + ": after the last person's text, which has no line feed, " +
+                 quoted(rest, 60) + " is not the line of a person still to be placed";
+        r.membership.push_back(membership_of_line(rest)), r.line.push_back(number);
+        continue;
+      }
+      if (int(r.membership.size()) == n)
+        return "line " + std::to_string(number) + ": all n = " + std::to_string(n) +
+               " people stand in the row already (found " + quoted(lines[L]) + ")";
+      if (!take(lines[L]))
+        return "line " + std::to_string(number) + ": " + quoted(lines[L], 60) +
+               " is not the line of a person still to be placed (membership, one space, the text as given)";
+      r.membership.push_back(membership_of_line(lines[L])), r.line.push_back(number);
+    }
+    if (int(r.membership.size()) < n)
+      return "line " + std::to_string(lines.size() + 1) + ": the row ends after " +
+             std::to_string(r.membership.size()) + " of the n = " + std::to_string(n) + " people";
+    return "";
+  };
+
+  struct Reading { int at; bool merged; };
+  std::vector<Reading> readings;
+  if (open < 0) readings.push_back({-1, false});
+  else {
+    for (int L = 0; L < int(lines.size()); L++)
+      if (lines[size_t(L)] == open_line) readings.push_back({L, false});
+    for (int L = 0; L < int(lines.size()); L++)
+      if (lines[size_t(L)].size() > open_raw.size() && lines[size_t(L)].compare(0, open_raw.size(), open_raw) == 0)
+        readings.push_back({L, true});
+    if (readings.empty()) readings.push_back({-1, false});
+  }
+  std::string first_reason;
+  for (const Reading& g : readings) {
+    Row r;
+    std::string why = read_row(g.at, g.merged, r);
+    if (why.empty()) why = broken_group(r);
+    if (why.empty()) return 0;
+    if (first_reason.empty()) first_reason = why;
+  }
+  reject(first_reason);
+}
