@@ -8,8 +8,8 @@
 // from the first item alone: a file (1 + most[b-1][f]) or a folder of budget b-2 with g folders
 // inside and the rest of the listing with f-1-g (most[b-2][g] + most[b-1][f-1-g]).
 // Limits: the table is exhaustive up to 4000 folders (about T * 4000^2 / 2 steps). A K above that
-// is rejected when 4000 folders already suffice, else undecided (exit 2): every n up to 14000 is
-// decided, larger ones only where the fewest folders stay below 4001.
+// is rejected when 4000 folders already suffice, else undecided (exit 2): every n up to 10767 is
+// decided, larger ones only where the fewest folders stay at most 4001 (just above a Fibonacci number).
 #include <cstdio>
 #include <queue>
 #include <string>
