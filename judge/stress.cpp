@@ -268,9 +268,11 @@ int run_stress(const StressOptions& o) {
       fs::create_directories(dir);
       write_file(dir / "in", small);
       write_file(dir / "original.in", test);
-      std::string ref_out = s.ref.out;
-      if (ref->line_end == LineEnd::CRLF) ref_out = normalized(ref_out) + (ref_out.empty() ? "" : "\n");
-      write_file(dir / "out", ref_out);  // the reference's answer, as a case expects it
+      if (d != ref && s.ref.crash.empty()) {  // the reference's answer, as a case expects it
+        std::string ref_out = s.ref.out;
+        if (ref->line_end == LineEnd::CRLF) ref_out = normalized(ref_out) + (ref_out.empty() ? "" : "\n");
+        write_file(dir / "out", ref_out);
+      }
       write_file(dir / ("got." + std::string(d->name)), s.own.out);
       char note[256];
       std::snprintf(note, sizeof note, "stress seed %llu (%s): ", (unsigned long long)seed, size.c_str());
