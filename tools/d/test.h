@@ -90,7 +90,7 @@ inline std::string parse_house(const std::string& text, House& h) {
     h.line[count++] = line;
   }
   if (count < 6)
-    return "line " + num(line) + ", field " + FIELD[count] + ": missing, the test ends after " +
+    return "line " + num(count ? h.line[count - 1] : 1) + ", field " + FIELD[count] + ": missing, the test ends after " +
            num(count) + (count == 1 ? " number" : " numbers");
   return "";
 }
