@@ -3,7 +3,8 @@
 // whitespace around it (LF, CR LF, no final line end) is ignored. D is found by counting, for
 // l = 1, 2, ..., the distinct windows of length l of s in a bitmap of all k^l words (a word of
 // length l is absent exactly when fewer than k^l occur); with k = 1 the only word of length l is
-// l letters 'a', absent exactly when l > n, so D = n + 1. Occurrence is tested by a plain search.
+// l letters 'a', absent exactly when l > n, so D = n + 1. A word longer than D is rejected by its
+// length alone; a shorter or equal one is looked up by a plain search.
 // Cost: O(n) per length up to D and a bitmap of at most 26·n bits, so every valid test is decided.
 // Exit 0 accepted; 1 rejected with one line giving the reason; 2 when the test itself is not valid
 // (or a file cannot be read): then nothing can be decided.
@@ -71,14 +72,12 @@ int main(int argc, char** argv) {
                            shown(w.substr(i, 1)).c_str(), (long long)t.k));
   if (Token extra = tokens.next(); extra.line)
     return reject(format("line %d: a second word '%s' follows the answer", extra.line, shown(extra.text).c_str()));
-  if (int64_t(w.size()) <= t.n) {
-    size_t at = t.s.find(w);
-    if (at != std::string::npos)
-      return reject(format("line %d: '%s' occurs in the text at letters %zu..%zu", answer.line,
-                           shown(w).c_str(), at + 1, at + w.size()));
-  }
-  if (int64_t(w.size()) != length)
-    return reject(format("line %d: '%s' is absent but has length %zu; ", answer.line, shown(w).c_str(), w.size()) +
-                  best);
+  // A word longer than D is wrong whether or not it occurs; this also keeps the search short.
+  if (int64_t(w.size()) > length)
+    return reject(format("line %d: '%s' has length %zu; ", answer.line, shown(w).c_str(), w.size()) + best);
+  size_t at = t.s.find(w);
+  if (at != std::string::npos)
+    return reject(format("line %d: '%s' occurs in the text at letters %zu..%zu", answer.line, shown(w).c_str(),
+                         at + 1, at + w.size()));
   return 0;
 }

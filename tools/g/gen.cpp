@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   if (kind < 25) {  // de Bruijn minus its first or last letter: one word of length d absent
     int64_t d = largest_order(k, hi + 1);
     while (d == 0 && k > 2) d = largest_order(--k, hi + 1);
-    if (d > 1 && !(size == 3) && chance(30)) d = pick(1, d);
+    if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
     if (d == 0) d = 1, k = 2;
     s = de_bruijn(k, d);
     if (chance(50)) s.pop_back();
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     int64_t used = chance(25) && k > 2 ? k - 1 : k;
     int64_t d = largest_order(used, hi);
     if (d == 0) used = k = 2, d = largest_order(2, std::max<int64_t>(hi, 5));
-    if (d > 1 && chance(30)) d = pick(1, d);
+    if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
     s = de_bruijn(used, d);
     if (used < k) {  // the missing letter becomes a random one of the k
       char gone = char('a' + pick(0, k - 1));

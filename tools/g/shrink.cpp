@@ -1,9 +1,10 @@
 // Shrinker of problem g tests: writes simpler tests to <dir>/0.in, 1.in, ... in the order to try
 // them: the empty text; each half of the text; the text without one of its four quarters; the text
-// without one letter (with more than 1,000 letters, without one of 1,000 equal blocks instead); a
-// smaller alphabet (k = the largest letter used, or an unused letter squeezed out); then each letter
-// that is not 'a' lowered to 'a', and to its predecessor. n always follows the text. Candidates equal
-// to the test or to an earlier candidate are left out; at most about 3,500 are written.
+// without one letter (beyond 1,000 letters, without one of 1,000 equal blocks; beyond 20,000, one of
+// 16); a smaller alphabet (k = the largest letter used, or an unused letter squeezed out); then, up
+// to 20,000 letters, each of up to 1,000 evenly spaced letters that is not 'a' lowered to 'a', and
+// to its predecessor. n always follows the text. Candidates equal to the test or to an earlier
+// candidate are left out; at most about 3,000 are written.
 #include <set>
 
 #include "test.h"
@@ -47,7 +48,10 @@ int main(int argc, char** argv) {
       size_t from = n * q / 4, to = n * (q + 1) / 4;
       offer(s.substr(0, from) + s.substr(to), k);
     }
-  size_t block = (n + 999) / 1000;
+  // Long texts get only coarse cuts: the halves shorten them fastest, and a thousand copies of a
+  // long text would cost gigabytes.
+  const bool long_text = n > 20000;
+  size_t block = (n + (long_text ? 15 : 999)) / (long_text ? 16 : 1000);
   for (size_t at = 0; at < n; at += block) offer(s.substr(0, at) + s.substr(std::min(n, at + block)), k);
 
   char largest = 'a';
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
       break;
     }
 
+  if (long_text) return 0;
   size_t step = (n + 999) / 1000;
   for (size_t i = 0; i < n; i += step)
     if (s[i] != 'a') offer(s.substr(0, i) + 'a' + s.substr(i + 1), k);

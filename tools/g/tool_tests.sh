@@ -31,7 +31,7 @@ answer aa_crlf 'aa\r\n'; expect 0 "" check_g "$fix/bab.in" "$work/aa_crlf"
 answer ab 'ab\n'
 expect 1 "line 1: 'ab' occurs in the text at letters 2..3" check_g "$fix/bab.in" "$work/ab"
 answer aab 'aab\n'
-expect 1 "line 1: 'aab' is absent but has length 3; the shortest absent words have length 2 ('aa' is one)" \
+expect 1 "line 1: 'aab' has length 3; the shortest absent words have length 2 ('aa' is one)" \
   check_g "$fix/bab.in" "$work/aab"
 answer empty ''
 expect 1 "line 1: no word in the output; the shortest absent words have length 2 ('aa' is one)" \
@@ -51,12 +51,12 @@ answer a4 'aaaa\n';    expect 0 "" check_g "$fix/k1.in" "$work/a4"
 answer a3 'aaa\n'
 expect 1 "line 1: 'aaa' occurs in the text at letters 1..3" check_g "$fix/k1.in" "$work/a3"
 answer a5 'aaaaa\n'
-expect 1 "line 1: 'aaaaa' is absent but has length 5; the shortest absent words have length 4 ('aaaa' is one)" \
+expect 1 "line 1: 'aaaaa' has length 5; the shortest absent words have length 4 ('aaaa' is one)" \
   check_g "$fix/k1.in" "$work/a5"
 # The empty text: any one letter.
 answer c 'c\n';        expect 0 "" check_g "$fix/empty.in" "$work/c"
 answer aa_lf 'aa\n'
-expect 1 "line 1: 'aa' is absent but has length 2; the shortest absent words have length 1 ('a' is one)" \
+expect 1 "line 1: 'aa' has length 2; the shortest absent words have length 1 ('a' is one)" \
   check_g "$fix/empty.in" "$work/aa_lf"
 expect 2 "cannot decide: the test is not valid (line 2, field s: length n = 3 is required (s has 2 letters))" \
   check_g "$fix/short_text.in" "$work/aa_lf"
