@@ -76,10 +76,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string input, output;
-  if (!read_file(argv[1], input) || !read_file(argv[2], output)) {
-    std::printf("cannot decide: cannot read %s\n", read_file(argv[1], input) ? argv[2] : argv[1]);
-    return 2;
-  }
+  for (int k : {1, 2})
+    if (!read_file(argv[k], k == 1 ? input : output)) {
+      std::printf("cannot decide: cannot read %s\n", argv[k]);
+      return 2;
+    }
   House h;
   std::string why = parse_house(input, h);
   if (why.empty()) why = contract_violation(h, "");

@@ -1,18 +1,19 @@
 // gen_d <seed> <size> [<deliverable>]: one problem-D test on standard output, the same bytes for the
 // same arguments (splitmix64 seeded with the seed). The seed picks one kind of house:
 //   0 any roof            1 equal eaves          2 eaves on the ground (a triangle when both are)
-//   3 both eaves high, the rectangle below the lower eave wins
-//   4 one eave low and one high on a narrow side: the best rectangle runs from the low side's
-//     slope to the high wall, strictly between the eave heights
+//   3 both eaves high, where the rectangle below the lower eave tends to win
+//   4 one eave low and one high on a narrow side, where the best rectangle tends to run from the
+//     low side's slope to the high wall, strictly between the eave heights
 //   5 the apex above a wall  6 an eave one below the apex  7 the higher eave at half the apex height
-//   8 the widest and tallest house of the size, walls at the ends of the 32-bit range when large
+//   8 the widest and tallest house of the size; when large, the wall distance 2^31 - 1 and a wall at
+//     an end of the 32-bit range
 //   9 very tall and narrow, or very flat and wide
-// and the eaves are given left first or right first, on one line or spread over lines with tabs or
-// CR LF. Sizes bound the coordinates: tiny within 6, small 60, medium 5000, large the 32-bit range
-// (wall distance up to 2^31 - 1). A program's tighter contract (test.h) is kept when it is named.
+// and the eaves are given left first or right first, on one line, spread over lines, with tabs and
+// CR LF or without the final line feed. Sizes bound the apex's x and each wall's distance from it
+// (tiny 6, small 60, medium 5000, large 2^30) and the heights (8, 60, 5000, 2^31 - 1). A program's
+// tighter contract (test.h) is kept when it is named.
 #include "test.h"
 
-#include <cinttypes>
 #include <cstdlib>
 
 static uint64_t state;
@@ -31,9 +32,9 @@ int main(int argc, char** argv) {
   for (int s = 0; s < 4 && argc >= 3; s++)
     if (!std::strcmp(argv[2], sizes[s])) size = s;
   std::string deliverable = argc == 4 ? argv[3] : "";
-  char* end = nullptr;
-  if (argc >= 2) state = std::strtoull(argv[1], &end, 10);
-  if (argc < 3 || argc > 4 || size < 0 || !end || *end || !known_deliverable(deliverable)) {
+  bool seed_ok = argc >= 2 && *argv[1] && std::strspn(argv[1], "0123456789") == std::strlen(argv[1]);
+  if (seed_ok) state = std::strtoull(argv[1], nullptr, 10);
+  if (argc < 3 || argc > 4 || size < 0 || !seed_ok || !known_deliverable(deliverable)) {
     std::fprintf(stderr, "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>]\n");
     return 2;
   }
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
       if (next() % 2) std::swap(yl, yr);
       break;
     case 8:
-      a = X, b = X, y1 = Y, yl = uni(0, Y - 1), yr = uni(0, Y - 1);
+      a = X, b = size == 3 ? X + 1 : X, y1 = Y, yl = uni(0, Y - 1), yr = uni(0, Y - 1);
       break;
     case 9:
       if (next() % 2) a = uni(0, 2), b = uni(0, 2), y1 = Y;

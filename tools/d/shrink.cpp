@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     int other = f == Y2 ? Y3 : Y2;
     for (int64_t y : {(int64_t)0, v[f] / 2, v[f] - 1, std::min(v[f], v[other])}) with({{f, y}});
   }
-  int64_t floor = std::max(v[Y2], v[Y3]) + 1;
-  for (int64_t y : {floor, floor + (v[Y1] - floor) / 2, v[Y1] - 1}) with({{Y1, y}});
+  int64_t lowest = std::max(v[Y2], v[Y3]) + 1;
+  for (int64_t y : {lowest, lowest + (v[Y1] - lowest) / 2, v[Y1] - 1}) with({{Y1, y}});
   if (v[X2] > v[X3]) with({{X2, v[X3]}, {Y2, v[Y3]}, {X3, v[X2]}, {Y3, v[Y2]}});
   with({});
 
