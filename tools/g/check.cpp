@@ -68,16 +68,17 @@ int main(int argc, char** argv) {
   const std::string& w = answer.text;
   for (size_t i = 0; i < w.size(); i++)
     if (w[i] < 'a' || w[i] >= 'a' + t.k)
-      return reject(format("line %d, letter %zu: '%s' is not one of the first k = %lld letters", answer.line, i + 1,
-                           shown(w.substr(i, 1)).c_str(), (long long)t.k));
+      return reject(format("line %d, letter %zu: '%s' is not one of the first k = %lld letters", answer.line,
+                           i + 1, shown(w.substr(i, 1)).c_str(), (long long)t.k));
   if (Token extra = tokens.next(); extra.line)
-    return reject(format("line %d: a second word '%s' follows the answer", extra.line, shown(extra.text).c_str()));
+    return reject(
+        format("line %d: a second word '%s' follows the answer", extra.line, shown(extra.text).c_str()));
   // A word longer than D is wrong whether or not it occurs; this also keeps the search short.
   if (int64_t(w.size()) > length)
     return reject(format("line %d: '%s' has length %zu; ", answer.line, shown(w).c_str(), w.size()) + best);
   size_t at = t.s.find(w);
   if (at != std::string::npos)
-    return reject(format("line %d: '%s' occurs in the text at letters %zu..%zu", answer.line, shown(w).c_str(),
-                         at + 1, at + w.size()));
+    return reject(format("line %d: '%s' occurs in the text at letters %zu..%zu", answer.line,
+                         shown(w).c_str(), at + 1, at + w.size()));
   return 0;
 }

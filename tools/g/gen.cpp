@@ -135,25 +135,25 @@ int main(int argc, char** argv) {
 
   int kind = int(pick(0, 99));
   if (kind < 25) {  // de Bruijn minus its first or last letter: one word of length d absent
-    int64_t d = largest_order(k, hi + 1);
-    while (d == 0 && k > 2) d = largest_order(--k, hi + 1);
+    int64_t d = largest_order(k, hi + 1);  // at least 1: k <= hi
     if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
-    if (d == 0) d = 1, k = 2;
     s = de_bruijn(k, d);
-    if (chance(50)) s.pop_back();
-    else s.erase(0, 1);
+    if (chance(50))
+      s.pop_back();
+    else
+      s.erase(0, 1);
   } else if (kind < 40) {  // de Bruijn whole, damaged inside, or over fewer letters than k
     int64_t used = chance(25) && k > 2 ? k - 1 : k;
     int64_t d = largest_order(used, hi);
-    if (d == 0) used = k = 2, d = largest_order(2, std::max<int64_t>(hi, 5));
     if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
     s = de_bruijn(used, d);
     if (used < k) {  // the missing letter becomes a random one of the k
       char gone = char('a' + pick(0, k - 1));
-      for (auto& c : s) if (c >= gone) c++;
+      for (auto& c : s)
+        if (c >= gone) c++;
     }
     int64_t damage = pick(0, 2);
-    size_t at = size_t(pick(1, int64_t(s.size()) - 2 > 1 ? int64_t(s.size()) - 2 : 1));
+    size_t at = size_t(pick(1, std::max<int64_t>(1, int64_t(s.size()) - 2)));
     if (damage == 1 && s.size() > 2) s.erase(at, 1);
     if (damage == 2 && s.size() > 2) s[at] = char('a' + pick(0, k - 1));
     if (int64_t(s.size()) > hi) s.resize(size_t(hi));
@@ -163,11 +163,13 @@ int main(int argc, char** argv) {
     char main_letter = char('a' + pick(0, k - 1));
     int percent = int(pick(60, 97));
     s = random_text(n, k, 0);
-    for (auto& c : s) if (chance(percent)) c = main_letter;
+    for (auto& c : s)
+      if (chance(percent)) c = main_letter;
   } else if (kind < 73) {  // one letter never used: a one-letter answer
     int64_t gone = chance(50) ? 0 : pick(0, k - 1);
     s = random_text(n, k - 1, 0);
-    for (auto& c : s) if (c - 'a' >= gone) c++;
+    for (auto& c : s)
+      if (c - 'a' >= gone) c++;
   } else if (kind < 81) {  // periodic
     std::string period = random_text(pick(1, 4), k, 0);
     for (int64_t i = 0; i < n; i++) s += period[size_t(i) % period.size()];
@@ -183,9 +185,12 @@ int main(int argc, char** argv) {
   }
 
   // The reference's child table must hold the trie of every test.
-  while (k >= 2 && trie_node_bound(int64_t(s.size()), k) * k > TABLE_SLOTS) s.resize(s.size() - std::max<size_t>(1, s.size() / 50));
+  while (k >= 2 && trie_node_bound(int64_t(s.size()), k) * k > TABLE_SLOTS)
+    s.resize(s.size() - std::max<size_t>(1, s.size() / 50));
   if (contract->needs_text && s.empty() && k >= 2) s = random_text(1, k, 0);
-  if (s.empty()) printf("0 %lld\n", (long long)k);
-  else printf("%zu %lld\n%s\n", s.size(), (long long)k, s.c_str());
+  if (s.empty())
+    printf("0 %lld\n", (long long)k);
+  else
+    printf("%zu %lld\n%s\n", s.size(), (long long)k, s.c_str());
   return 0;
 }

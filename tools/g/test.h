@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-const int64_t TEXT_LIMIT = 1000009;         // the trie solvers' text buffer
-const int64_t LEVEL_TEXT_LIMIT = 1000000;   // the level solvers' text buffer
+const int64_t TEXT_LIMIT = 1000009;        // the trie solvers' text buffer
+const int64_t LEVEL_TEXT_LIMIT = 1000000;  // the level solvers' text buffer
 const int64_t ALPHABET_LIMIT = 26;
-const int64_t TABLE_SLOTS = 33030144;       // g_trie_table: nodes·k may not exceed it
+const int64_t TABLE_SLOTS = 33030144;  // g_trie_table: nodes·k may not exceed it
 
 struct Test {
   int64_t n = 0, k = 0;
@@ -24,8 +24,8 @@ struct Test {
 // What a program relies on beyond the problem's format.
 struct Contract {
   int64_t text_limit = TEXT_LIMIT;
-  bool needs_text = false;   // n = 0 with k >= 2 is not answered (empty output or a failed check)
-  bool flat_table = false;   // the trie must fit the child table
+  bool needs_text = false;  // n = 0 with k >= 2 is not answered (empty output or a failed check)
+  bool flat_table = false;  // the trie must fit the child table
 };
 
 // Empty name: the problem's own contract. nullopt: not a program of problem g.
@@ -48,7 +48,9 @@ inline std::optional<std::string> read_file(const char* path) {
   return bytes;
 }
 
-inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+inline bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 struct Token {
   std::string text;
@@ -75,7 +77,8 @@ struct Tokens {
 inline std::string shown(const std::string& token) {
   std::string r;
   for (unsigned char c : token.substr(0, 24))
-    if (c >= 32 && c < 127) r += char(c);
+    if (c >= 32 && c < 127)
+      r += char(c);
     else {
       char hex[8];
       snprintf(hex, sizeof hex, "\\x%02x", c);
@@ -116,17 +119,19 @@ inline std::optional<std::string> parse_test(const std::string& bytes, Test& tes
   if (!tn.line) return "line 1, field n: missing, a decimal integer is required";
   test.line_n = tn.line;
   if (!parse_integer(tn.text, test.n))
-    return format("line %d, field n: a decimal integer is required (got '%s')", tn.line, shown(tn.text).c_str());
+    return format("line %d, field n: a decimal integer is required (got '%s')", tn.line,
+                  shown(tn.text).c_str());
   if (test.n < 0 || test.n > TEXT_LIMIT)
     return format("line %d, field n: 0 <= n <= %lld is required (n = %lld)", tn.line, (long long)TEXT_LIMIT,
                   (long long)test.n);
   if (!tk.line) return format("line %d, field k: missing, a decimal integer is required", tokens.line);
   test.line_k = tk.line;
   if (!parse_integer(tk.text, test.k))
-    return format("line %d, field k: a decimal integer is required (got '%s')", tk.line, shown(tk.text).c_str());
+    return format("line %d, field k: a decimal integer is required (got '%s')", tk.line,
+                  shown(tk.text).c_str());
   if (test.k < 1 || test.k > ALPHABET_LIMIT)
-    return format("line %d, field k: 1 <= k <= %lld is required (k = %lld)", tk.line, (long long)ALPHABET_LIMIT,
-                  (long long)test.k);
+    return format("line %d, field k: 1 <= k <= %lld is required (k = %lld)", tk.line,
+                  (long long)ALPHABET_LIMIT, (long long)test.k);
   Token ts = tokens.next();
   test.line_s = ts.line ? ts.line : tokens.line;
   if (ts.line && test.n == 0)
@@ -142,8 +147,9 @@ inline std::optional<std::string> parse_test(const std::string& bytes, Test& tes
   for (size_t i = 0; i < test.s.size(); i++) {
     unsigned char c = test.s[i];
     if (c < 'a' || c >= 'a' + test.k)
-      return format("line %d, field s, letter %zu: one of the first k = %lld letters 'a'..'%c' is required (got '%s')",
-                    ts.line, i + 1, (long long)test.k, char('a' + test.k - 1), shown(std::string(1, char(c))).c_str());
+      return format(
+          "line %d, field s, letter %zu: one of the first k = %lld letters 'a'..'%c' is required (got '%s')",
+          ts.line, i + 1, (long long)test.k, char('a' + test.k - 1), shown(std::string(1, char(c))).c_str());
   }
   Token extra = tokens.next();
   if (extra.line)
@@ -216,20 +222,22 @@ inline int64_t trie_node_bound(int64_t n, int64_t k) {
 }
 
 // The first rule of the program's contract that the (well-formed) test breaks.
-inline std::optional<std::string> contract_violation(const Test& t, const Contract& c, const std::string& name) {
+inline std::optional<std::string> contract_violation(const Test& t, const Contract& c,
+                                                     const std::string& name) {
   if (t.n > c.text_limit)
-    return format("line %d, field n: n <= %lld is required for %s (n = %lld)", t.line_n, (long long)c.text_limit,
-                  name.c_str(), (long long)t.n);
+    return format("line %d, field n: n <= %lld is required for %s (n = %lld)", t.line_n,
+                  (long long)c.text_limit, name.c_str(), (long long)t.n);
   if (c.needs_text && t.n == 0 && t.k >= 2)
     return format("line %d, field n: n >= 1 is required for %s when k >= 2 (n = 0, k = %lld)", t.line_n,
                   name.c_str(), (long long)t.k);
   if (c.flat_table && t.k >= 2 && trie_node_bound(t.n, t.k) * t.k > TABLE_SLOTS) {
     int64_t nodes = trie_nodes(t.s, t.k);
     if (nodes * t.k > TABLE_SLOTS)
-      return format("line %d, field s: nodes x k <= %lld is required for %s (the trie of substrings up to "
-                    "length %lld has %lld nodes, x %lld = %lld)",
-                    t.line_s, (long long)TABLE_SLOTS, name.c_str(), (long long)depth_bound(t.n, t.k),
-                    (long long)nodes, (long long)t.k, (long long)(nodes * t.k));
+      return format(
+          "line %d, field s: nodes x k <= %lld is required for %s (the trie of substrings up to "
+          "length %lld has %lld nodes, x %lld = %lld)",
+          t.line_s, (long long)TABLE_SLOTS, name.c_str(), (long long)depth_bound(t.n, t.k), (long long)nodes,
+          (long long)t.k, (long long)(nodes * t.k));
   }
   return std::nullopt;
 }
