@@ -1,0 +1,249 @@
+// gen_j <seed> <size> [<deliverable>]: one problem J test on standard output.
+// The seed picks one of several kinds aimed at the hard cases: a cycle of k targets on the legs
+// of a star, each destroying the source the next one needs (k = 2 is a mutual pair, k >= 3 a longer
+// cycle), sometimes broken by a second source of one colour; a target on a source of another
+// colour whose own operation destroys it; targets on sources of their own colour; colours with
+// several sources listed in any order; targets and sources along one path; dense trees where most
+// vertices have both roles; and plain random trees. Unmarked vertices subdivide the paths and pad
+// the tree; vertex labels, edge order and direction, list orders and colour labels are shuffled.
+// Sizes: tiny n <= 8 with at most 5 targets, small n <= 40 with at most 8 (both within the
+// checker's exhaustive reach), medium 100..3000 vertices, large within 200 of the capacity
+// (5100, or 5555 for j_pair_conflicts and j_random_orders) with colours up to 5099 or 5555.
+// Deterministic: splitmix64 seeded from <seed> and <size>.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "test.h"
+
+static uint64_t state;
+
+static uint64_t next() {
+  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+static int uniform(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }
+static bool chance(int percent) { return uniform(1, 100) <= percent; }
+template <class T> static void shuffle(std::vector<T>& v) {
+  for (size_t i = 1; i < v.size(); ++i) std::swap(v[i], v[size_t(uniform(0, int(i)))]);
+}
+
+// A tree under construction: vertices from 0, colours from 1 (0: no role).
+struct Tree {
+  std::vector<std::pair<int, int>> edges;
+  std::vector<int> src, tgt;
+  int n() const { return int(src.size()); }
+  int add() {
+    src.push_back(0), tgt.push_back(0);
+    return n() - 1;
+  }
+  int add_below(int parent) {
+    int v = add();
+    edges.push_back({parent, v});
+    return v;
+  }
+  // A chain of `extra` unmarked vertices from u, whose last vertex is returned (u itself when 0).
+  int chain(int u, int extra) {
+    for (int i = 0; i < extra; ++i) u = add_below(u);
+    return u;
+  }
+  int targets() const { return int(std::count_if(tgt.begin(), tgt.end(), [](int c) { return c != 0; })); }
+};
+
+enum Kind { CYCLE, BOTH_ROLES, OWN_SOURCE, MULTI_SOURCE, PATH, DENSE, RANDOM, KINDS };
+
+struct Size {
+  int n_lo, n_hi, max_targets, max_sub;  // vertices, targets, unmarked vertices per subdivided edge
+};
+
+// Grows the tree to n vertices, each new vertex below a random one (or the last one, for long paths).
+static void pad(Tree& t, int n) {
+  const int shape = uniform(0, 2);  // 0 random, 1 long paths, 2 bushy around few vertices
+  while (t.n() < n) {
+    int p = shape == 1 && chance(80) ? t.n() - 1 : shape == 2 ? uniform(0, std::min(t.n() - 1, 3)) : uniform(0, t.n() - 1);
+    t.add_below(p);
+  }
+}
+
+// Random roles on the vertices of [from, n): sources of colours 1..palette, targets of colours that
+// have a source, up to the target cap. own: percent of targets on a source that take its colour.
+static void sprinkle(Tree& t, int from, int palette, int src_percent, int tgt_percent, int max_targets, int own) {
+  for (int v = from; v < t.n(); ++v)
+    if (!t.src[v] && chance(src_percent)) t.src[v] = uniform(1, palette);
+  std::vector<int> colours;
+  for (int c : t.src)
+    if (c) colours.push_back(c);
+  if (colours.empty()) return;
+  std::vector<int> order;
+  for (int v = from; v < t.n(); ++v) order.push_back(v);
+  shuffle(order);
+  for (int v : order) {
+    if (t.tgt[v] || t.targets() >= max_targets || !chance(tgt_percent)) continue;
+    if (t.src[v] && !chance(own)) {
+      std::vector<int> others;
+      for (int c : colours)
+        if (c != t.src[v]) others.push_back(c);
+      if (others.empty()) continue;
+      t.tgt[v] = others[size_t(uniform(0, int(others.size()) - 1))];
+    } else {
+      t.tgt[v] = t.src[v] ? t.src[v] : colours[size_t(uniform(0, int(colours.size()) - 1))];
+    }
+  }
+}
+
+static void build(Kind kind, const Size& z, Tree& t) {
+  const int n = uniform(z.n_lo, z.n_hi);
+  const int T = z.max_targets;
+  switch (kind) {
+    case CYCLE: {
+      // Leg i: centre - S_i (colour i) - target of colour i + 1. That target's path runs through
+      // S_i and the centre to S_{i+1}, so target i is served before target i + 1, around the cycle.
+      int k = std::max(2, std::min({T, (n - 1) / 2, chance(20) ? 2 : uniform(3, std::max(3, T))}));
+      if (n < 5) k = 2;
+      const int centre = t.add();
+      std::vector<int> S(k, 0), tg(k, 0);
+      int room = n - (1 + 2 * k);
+      for (int i = 0; i < k; ++i) {
+        int a = room > 0 && chance(40) ? uniform(0, std::min(room, z.max_sub)) : 0;
+        room -= a;
+        S[i] = t.add_below(t.chain(centre, a));
+        int b = room > 0 && chance(40) ? uniform(0, std::min(room, z.max_sub)) : 0;
+        room -= b;
+        tg[(i + 1) % k] = t.add_below(t.chain(S[i], b));
+      }
+      for (int i = 0; i < k; ++i) t.src[S[i]] = i + 1, t.tgt[tg[i]] = i + 1;
+      if (t.n() < n && chance(40)) {  // a second source of one colour breaks the cycle near its target
+        int i = uniform(0, k - 1);
+        int at = chance(70) ? tg[i] : uniform(0, t.n() - 1);
+        t.src[t.add_below(at)] = i + 1;
+      }
+      int from = t.n();
+      pad(t, n);
+      if (chance(40)) sprinkle(t, from, k, 15, 20, T, 10);
+      break;
+    }
+    case BOTH_ROLES: {
+      // S_y - w - v: v is a source of x and a target of y; its own operation paints v with y, so w
+      // (colour x, served from v) must come first, and v's path paints over w. Sometimes w hangs off
+      // the path instead, and then w first, v second succeeds.
+      const int Sy = t.add();
+      const int p = t.chain(Sy, uniform(1, z.max_sub + 1));
+      const int w = chance(70) ? p : t.add_below(p);
+      const int v = t.add_below(t.chain(p, uniform(0, z.max_sub)));
+      t.src[Sy] = 2, t.src[v] = 1, t.tgt[v] = 2, t.tgt[w] = 1;
+      if (chance(30)) t.src[t.add_below(chance(50) ? w : uniform(0, t.n() - 1))] = 1;  // another source of x
+      int from = t.n();
+      pad(t, std::max(n, t.n()));
+      if (chance(50)) sprinkle(t, from, 3, 20, 25, T, 5);
+      break;
+    }
+    case OWN_SOURCE:
+    case MULTI_SOURCE:
+    case DENSE:
+    case RANDOM: {
+      t.add();
+      pad(t, n);
+      const int palette = std::max(1, std::min(n, kind == DENSE ? 2 : uniform(1, 4)));
+      if (kind == MULTI_SOURCE)  // two or three sources per colour
+        for (int c = 1; c <= palette; ++c)
+          for (int j = uniform(2, 3); j > 0; --j) t.src[size_t(uniform(0, n - 1))] = c;
+      const int own = kind == OWN_SOURCE ? 60 : kind == RANDOM ? 5 : 0;
+      const int sp = kind == DENSE ? 70 : kind == MULTI_SOURCE ? 10 : uniform(10, 50);
+      const int tp = kind == DENSE ? 70 : uniform(20, 60);
+      sprinkle(t, 0, palette, sp, tp, T, own);
+      break;
+    }
+    case PATH: {
+      t.add();
+      while (t.n() < n) t.add_below(t.n() - 1);
+      if (chance(30)) {  // the four-vertex conflict: S1, S2, T2, T1 in path order, spread out
+        std::vector<int> at;
+        for (int i = 0; i < 4; ++i) at.push_back(uniform(0, n - 1));
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        if (at.size() == 4) t.src[at[0]] = 1, t.src[at[1]] = 2, t.tgt[at[2]] = 2, t.tgt[at[3]] = 1;
+      }
+      sprinkle(t, 0, std::min(n, uniform(2, 3)), 30, 35, T, 5);
+      break;
+    }
+    case KINDS: break;
+  }
+}
+
+int main(int argc, char** argv) {
+  const Contract* c = argc == 3 || argc == 4 ? contract_of(argc == 4 ? argv[3] : "") : nullptr;
+  const std::string size = argc >= 3 ? argv[2] : "";
+  if (!c || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
+    std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n");
+    return 2;
+  }
+  state = std::strtoull(argv[1], nullptr, 10);
+  for (char ch : size) state = state * 131 + uint64_t(ch);
+  next();
+
+  // The smallest capacity of all programs unless a program is named.
+  const int max_n = argc == 4 ? c->max_n : 5100, max_colour = argc == 4 ? c->max_colour : 5099;
+  Size z = size == "tiny"     ? Size{1, 8, 5, 1}
+           : size == "small"  ? Size{9, 40, 8, 4}
+           : size == "medium" ? Size{100, 3000, chance(50) ? 12 : 1000, 40}
+                              : Size{max_n - 200, max_n, chance(20) ? 14 : 2500, 100};
+  if (size == "large" && chance(30)) z.n_lo = max_n;
+  const Kind kind = Kind(uniform(0, KINDS - 1));
+
+  Tree t;
+  build(kind, z, t);
+  const int n = t.n();
+
+  // Labels: vertices by a random permutation (sometimes in construction order), colours by distinct
+  // random values in 1..min(n, capacity) (sometimes 1, 2, ...).
+  std::vector<int> label(n, 0);
+  for (int v = 0; v < n; ++v) label[v] = v + 1;
+  if (chance(70)) shuffle(label);
+  const int max_c = std::min(n, max_colour);
+  int K = 0;
+  for (int v = 0; v < n; ++v) K = std::max({K, t.src[v], t.tgt[v]});
+  std::vector<int> colour_label(size_t(K) + 1);
+  for (int k = 1; k <= K; ++k) colour_label[k] = (k - 1) % max_c + 1;
+  if (K <= max_c && chance(60)) {
+    std::vector<int> pool;
+    if (max_c <= 4 * K + 64) {
+      for (int x = 1; x <= max_c; ++x) pool.push_back(x);
+      shuffle(pool);
+    } else {
+      for (int x : {max_c, 1}) pool.push_back(x);
+      while (int(pool.size()) < 3 * K) pool.push_back(uniform(1, max_c));
+      std::sort(pool.begin() + 2, pool.end());
+      pool.erase(std::unique(pool.begin() + 2, pool.end()), pool.end());
+      pool.erase(std::remove_if(pool.begin() + 2, pool.end(), [&](int x) { return x == 1 || x == max_c; }),
+                 pool.end());
+      std::vector<int> head(pool.begin(), pool.begin() + 2), rest(pool.begin() + 2, pool.end());
+      shuffle(rest);
+      if (chance(50)) shuffle(head);
+      pool = head;
+      pool.insert(pool.end(), rest.begin(), rest.end());
+    }
+    for (int k = 1; k <= K; ++k) colour_label[k] = pool[size_t(k - 1)];
+  }
+
+  Test out;
+  out.n = n;
+  for (auto [a, b] : t.edges) {
+    if (chance(50)) std::swap(a, b);
+    out.edges.push_back({label[a], label[b]});
+  }
+  if (chance(70)) shuffle(out.edges);
+  for (int v = 0; v < n; ++v) {
+    if (t.src[v]) out.sources.push_back({label[v], colour_label[t.src[v]]});
+    if (t.tgt[v]) out.targets.push_back({label[v], colour_label[t.tgt[v]]});
+  }
+  shuffle(out.sources);
+  shuffle(out.targets);
+  std::fputs(format_test(out).c_str(), stdout);
+  return 0;
+}
