@@ -1,11 +1,12 @@
 // shrink_e <input-file> <dir>: writes simpler problem E tests into <dir> as 0.in, 1.in, ... in the
-// order to try them: the first or second half of the queries, the first or second half of the
-// values, every eighth, quarter... of the values removed (down to pairs), each query alone, each
-// single value removed, each single query removed; then the values shifted towards 0 together
-// (amplitudes unchanged); each value set to 0, +-1, its half or a neighbour's smaller value; each
-// d set to 0, 1, its half, or to the whole amplitude when larger; last the same test written
-// plainly with LF line ends. Every candidate is the input with counts fixed up, never the input
-// itself; at most 3,000 candidates and about 64 MB in all. Exit 2 on a usage error or a test
+// order to try them: the first or second half of the queries; the first or second half of the
+// values; each quarter, eighth, ... of the values removed (down to pairs); each query alone; each
+// single value removed; each single query removed; the values shifted together towards 0
+// (amplitudes unchanged); every value and every d halved together; each value set to 0, +-1, its
+// half or a neighbour's smaller value; each d set to 0, 1, its half, or the whole amplitude when
+// larger; last the same test written plainly, then with LF line ends. Every candidate is a complete
+// test with its counts fixed up, never the input itself; at most 3,000 candidates and about 64 MB
+// in all, so a test near the capacity gets only its big cuts. Exit 2 on a usage error or a test
 // that cannot be read.
 #include "test.h"
 
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
   int count = 0;
   size_t bytes = 0;
   std::unordered_set<size_t> seen{std::hash<std::string>{}(text)};
+  auto full = [&] { return count >= 3000 || bytes >= (64u << 20); };
   auto emit = [&](const e::Test& c) {
-    if (count >= 3000 || bytes > (64u << 20) || c.a.empty()) return;
+    if (full() || c.a.empty()) return;
     std::string s = e::write(c);
     if (s == text || !seen.insert(std::hash<std::string>{}(s)).second) return;
     std::string path = dir + "/" + std::to_string(count) + ".in";
@@ -64,13 +66,13 @@ int main(int argc, char** argv) {
   if (q >= 2) emit(with_queries(0, q / 2)), emit(with_queries(q / 2, q));
   if (n >= 2) emit(with_values(n / 2, n)), emit(with_values(0, n / 2));
   for (size_t parts = 4; n / parts >= 2; parts *= 2)
-    for (size_t k = 0; k < parts; k++) emit(with_values(n * k / parts, n * (k + 1) / parts));
+    for (size_t k = 0; k < parts && !full(); k++) emit(with_values(n * k / parts, n * (k + 1) / parts));
   if (q >= 3)
-    for (size_t j = 0; j < q; j++) emit(with_queries(j, j + 1));
+    for (size_t j = 0; j < q && !full(); j++) emit(with_queries(j, j + 1));
   if (n >= 2)
-    for (size_t i = 0; i < n; i++) emit(with_values(i, i + 1));
+    for (size_t i = 0; i < n && !full(); i++) emit(with_values(i, i + 1));
   if (q >= 3)
-    for (size_t j = 0; j < q; j++) {
+    for (size_t j = 0; j < q && !full(); j++) {
       e::Test c = t;
       c.d.erase(c.d.begin() + j);
       emit(c);
@@ -84,8 +86,14 @@ int main(int argc, char** argv) {
     for (auto& v : c.a) v = int32_t(v + shift), s += v < 0 ? -int64_t(v) : v;
     if (s < sum) emit(c);
   }
+  {  // every value and every d halved: amplitudes and d keep roughly their relation
+    e::Test c = t;
+    for (auto& v : c.a) v = int32_t(v >= 0 ? v / 2 : -((1 - int64_t(v)) / 2));
+    for (auto& d : c.d) d /= 2;
+    emit(c);
+  }
   auto smaller = [](int64_t x, int64_t v) { return (x < 0 ? -x : x) < (v < 0 ? -v : v); };
-  for (size_t i = 0; i < n; i++) {
+  for (size_t i = 0; i < n && !full(); i++) {
     int64_t v = t.a[i];
     std::vector<int64_t> tries{0, v < 0 ? -1 : 1, v / 2};
     if (i > 0) tries.push_back(t.a[i - 1]);
@@ -97,7 +105,7 @@ int main(int argc, char** argv) {
         emit(c);
       }
   }
-  for (size_t j = 0; j < q; j++) {
+  for (size_t j = 0; j < q && !full(); j++) {
     int64_t d = t.d[j];
     for (int64_t x : {int64_t(0), int64_t(1), d / 2, hi - lo})
       if (x < d) {
