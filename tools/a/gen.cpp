@@ -1,9 +1,10 @@
 // Generator of problem A tests: gen_a <seed> <size> [<deliverable>] writes one test on standard output.
 // Segments are drawn on a small integer box and kept only when they share no point with the others,
-// so endpoints often share an x and heights tie at shared x; the kinds (chosen by the seed): random
-// segments, segments between a few shared x columns, mostly horizontal segments, a descending chain
-// (each exit falls onto the next segment), and planted pairs that start or end at one x, one below
-// the other, with a query on the upper one. Queries fall on endpoints, next to them and in between.
+// so endpoints often share an x and segments often share a lowest height (ties of the event order at
+// one x and of the painting order). Kinds, chosen by the seed: random segments, segments between a few
+// shared x columns, mostly horizontal segments, a descending chain (each exit falls onto the next
+// segment), and planted pairs that start or end at one x, one below the other, with a query on the
+// upper one. Queries fall on endpoints, next to them and in between.
 // The box may then be shifted to negative values or scaled and moved out to 32-bit or 64-bit values,
 // always keeping height * width * width within 2^62. Sizes: tiny (n, m <= 5), small (5 .. 30),
 // medium (100 .. 2,000, short segments) and large (300,000 segments in a grid of cells, or the named
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
