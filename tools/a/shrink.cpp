@@ -3,7 +3,8 @@
 // every single query removed; the whole test moved so that its smallest x (and y) is 0, and its x and
 // y values replaced by their ranks; then each value set to 0, to half of it and one step towards 0.
 // Removing segments keeps a valid test valid; the other moves may not, and the caller validates each
-// candidate. No candidate equals the input or an earlier candidate; at most 3,000 are written.
+// candidate. No candidate equals the input or an earlier candidate; at most 3,000 are written, and
+// none once 64 MB have been (a test near capacity gets its halves and a few removals).
 #include "test.h"
 
 #include <map>
@@ -15,11 +16,16 @@ Test base;
 std::set<std::string> seen;
 std::string dir;
 int written = 0;
+size_t bytes = 0;
 const int MAX_CANDIDATES = 3000;
+const size_t MAX_BYTES = 64 << 20;
+
+bool full() { return written >= MAX_CANDIDATES || bytes >= MAX_BYTES; }
 
 void offer(const Test& t) {
-  if (written >= MAX_CANDIDATES || t == base) return;
+  if (full() || t == base) return;
   std::string text = write_test(t);
+  bytes += text.size();
   if (!seen.insert(text).second) return;
   std::string path = dir + "/" + std::to_string(written++) + ".in";
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -103,24 +109,25 @@ int main(int argc, char** argv) {
       offer(t);
     }
   }
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && !full(); ++i) {
     Test t = base;
     t.segments.erase(t.segments.begin() + i);
     offer(t);
   }
-  for (size_t j = 0; j < m; ++j) {
+  for (size_t j = 0; j < m && !full(); ++j) {
     Test t = base;
     t.queries.erase(t.queries.begin() + j);
     offer(t);
   }
-  for (bool xs : {true, false}) shift(base, xs), ranks(base, xs);
-  for (size_t j = 0; j < m; ++j)
+  for (bool xs : {true, false})
+    if (!full()) shift(base, xs), ranks(base, xs);
+  for (size_t j = 0; j < m && !full(); ++j)
     for (int64_t v : simpler(Q[j])) {
       Test t = base;
       t.queries[j] = v;
       offer(t);
     }
-  for (size_t i = 0; i < n; ++i)
+  for (size_t i = 0; i < n && !full(); ++i)
     for (int f = 0; f < 4; ++f) {
       int64_t Segment::*field = f == 0 ? &Segment::x1 : f == 1 ? &Segment::y1 : f == 2 ? &Segment::x2 : &Segment::y2;
       for (int64_t v : simpler(S[i].*field)) {
