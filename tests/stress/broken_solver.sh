@@ -5,7 +5,7 @@
 # real one.
 # usage: broken_solver.sh <c++ compiler> <build bin dir> <source dir>
 set -u
-cxx=$1 bin=$2 src=$3
+cxx=$1 bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/bin"
