@@ -7,8 +7,8 @@
 // ends the input without a line feed may run into the next person's line, as its stored text is
 // printed, or stand on a line of its own. "Impossible" is accepted only when no valid row exists:
 // this is decided exactly for every test, by an exhaustive search over the orders of the memberships
-// (people of one membership are interchangeable), remembering dead states; at most 33^6 * 27 of them,
-// far fewer in practice. The checker never needs to give up.
+// (people of one membership are interchangeable), remembering dead states: at most 27 * 6^4 * 7^2,
+// about 1.7 million, for 32 people. So the checker never needs to give up.
 #include "test.h"
 
 #include <map>
@@ -45,9 +45,11 @@ std::string broken_group(const Row& r) {
     while (k < n && !member(k)) k++;
     if (k < n)
       return "line " + std::to_string(r.line[k]) + ": group " + GROUP_NAMES[g] +
-             " is not one unbroken run (members at rows " + std::to_string(first + 1) + "-" +
-             std::to_string(end) + ", then row " + std::to_string(end + 1) + " is none, then row " +
-             std::to_string(k + 1) + " is one again)";
+             " is not one unbroken run (members at " +
+             (end == first + 1 ? "row " + std::to_string(end)
+                               : "rows " + std::to_string(first + 1) + "-" + std::to_string(end)) +
+             ", then row " + std::to_string(end + 1) + " is none, then row " + std::to_string(k + 1) +
+             " is one again)";
   }
   return "";
 }
@@ -83,10 +85,12 @@ int main(int argc, char** argv) {
 
   if (lines.empty()) {
     if (n == 0) return 0;
-    reject("line 1: the output is empty, but the row must hold the n = " + std::to_string(n) + " people");
+    reject("line 1: the output is empty, but the row must hold the n = " + std::to_string(n) +
+           " people");
   }
   if (lines[0] == "Impossible") {
-    if (lines.size() > 1) reject("line 2: nothing may follow \"Impossible\" (found " + quoted(lines[1]) + ")");
+    if (lines.size() > 1)
+      reject("line 2: nothing may follow \"Impossible\" (found " + quoted(lines[1]) + ")");
     if (n == 0) reject("line 1: \"Impossible\", but for n = 0 the empty row is valid");
     std::vector<int> row;
     if (find_row(counts_of(t), row)) {
@@ -103,8 +107,12 @@ int main(int argc, char** argv) {
   std::map<std::string, int> lined;
   for (int i = 0; i < n; i++)
     if (i != open) lined[person_line(t.people[size_t(i)])]++;
-  const std::string open_line = open < 0 ? "" : person_line(t.people[size_t(open)]);
-  const std::string open_raw = open < 0 ? "" : MEMBERSHIPS[t.people[size_t(open)].membership] + std::string(" ") + t.people[size_t(open)].text;
+  std::string open_line, open_raw;  // alone on a line; as printed, running into the next line
+  if (open >= 0) {
+    const Person& p = t.people[size_t(open)];
+    open_line = person_line(p);
+    open_raw = MEMBERSHIPS[p.membership] + std::string(" ") + p.text;
+  }
 
   // Where the open person stands: at = -1 nowhere, else on line `at`, alone or run into the next.
   // Returns the first reason the reading fails, or "" with the row filled in.
@@ -123,8 +131,9 @@ int main(int argc, char** argv) {
         if (!merged) continue;
         std::string rest = lines[L].substr(open_raw.size());
         if (!take(rest))
-          return "line " + std::to_string(number) + ": after the last person's text, which has no line feed, " +
-                 quoted(rest, 60) + " is not the line of a person still to be placed";
+          return "line " + std::to_string(number) +
+                 ": after the last person's text, which has no line feed, " + quoted(rest, 60) +
+                 " is not the line of a person still to be placed";
         r.membership.push_back(membership_of_line(rest)), r.line.push_back(number);
         continue;
       }
@@ -133,7 +142,8 @@ int main(int argc, char** argv) {
                " people stand in the row already (found " + quoted(lines[L]) + ")";
       if (!take(lines[L]))
         return "line " + std::to_string(number) + ": " + quoted(lines[L], 60) +
-               " is not the line of a person still to be placed (membership, one space, the text as given)";
+               " is not the line of a person still to be placed" +
+               " (membership, one space, the text as given)";
       r.membership.push_back(membership_of_line(lines[L])), r.line.push_back(number);
     }
     if (int(r.membership.size()) < n)
@@ -148,9 +158,11 @@ int main(int argc, char** argv) {
   else {
     for (int L = 0; L < int(lines.size()); L++)
       if (lines[size_t(L)] == open_line) readings.push_back({L, false});
-    for (int L = 0; L < int(lines.size()); L++)
-      if (lines[size_t(L)].size() > open_raw.size() && lines[size_t(L)].compare(0, open_raw.size(), open_raw) == 0)
+    for (int L = 0; L < int(lines.size()); L++) {
+      const std::string& s = lines[size_t(L)];
+      if (s.size() > open_raw.size() && s.compare(0, open_raw.size(), open_raw) == 0)
         readings.push_back({L, true});
+    }
     if (readings.empty()) readings.push_back({-1, false});
   }
   std::string first_reason;

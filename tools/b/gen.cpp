@@ -196,11 +196,13 @@ int main(int argc, char** argv) {
   // People in a random input order.
   std::vector<int> kinds;
   for (int k = 0; k < 6; k++) kinds.insert(kinds.end(), size_t(c[size_t(k)]), k);
-  for (int i = int(kinds.size()) - 1; i > 0; i--) std::swap(kinds[size_t(i)], kinds[size_t(below(i + 1))]);
+  for (int i = int(kinds.size()) - 1; i > 0; i--)
+    std::swap(kinds[size_t(i)], kinds[size_t(below(i + 1))]);
 
   const bool tricky = chance(40), crlf = chance(5), open_end = n > 0 && chance(10);
   const std::string eol = crlf ? "\r\n" : "\n";
-  const int longest = size == "large" ? MAX_TEXT - 1 - int(crlf) : chance(10) ? MAX_TEXT - 1 - int(crlf) : 40;
+  const int limit = MAX_TEXT - int(eol.size());  // the longest text before its line end
+  const int longest = size == "large" || chance(10) ? limit : 40;
   Test t;
   t.head = std::to_string(n);
   for (int i = 0; i < n; i++) {
@@ -221,7 +223,7 @@ int main(int argc, char** argv) {
   if (open_end) {
     std::string& last = t.people.back().text;
     last.resize(last.size() - eol.size());
-    if (int(last.size()) == MAX_TEXT - 1 - int(crlf) && chance(50)) last += 'e';  // 255, the limit
+    if (int(last.size()) == limit && chance(50)) last += 'e';  // up to 255 without a line end
   }
   if (tricky && !open_end && chance(30)) t.tail = chance(50) ? eol : eol + eol;
   const std::string bytes = format_test(t);

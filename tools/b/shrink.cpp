@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   std::string input, error;
   Test t;
   if (!read_file(argv[1], input) || !parse_test(input, t, error)) {
-    std::fprintf(stderr, "shrink_b: %s is not a valid test%s%s\n", argv[1], error.empty() ? "" : ": ", error.c_str());
+    std::fprintf(stderr, "shrink_b: %s is not a valid test%s%s\n", argv[1], error.empty() ? "" : ": ",
+                 error.c_str());
     return 2;
   }
   std::set<std::string> seen{input};

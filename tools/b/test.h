@@ -98,7 +98,9 @@ inline bool parse_test(const std::string& s, Test& t, std::string& error) {
   bool decimal = !count.empty() && count.size() <= 10 && (count[0] != '0' || count.size() == 1);
   for (char c : count) decimal = decimal && c >= '0' && c <= '9';
   if (!decimal) {
-    if (count.size() > 1 && count[0] == '-') error = where_n + "0 <= n <= 32 is required (n = " + count + ")";
+    bool negative = count.size() > 1 && count[0] == '-' &&
+                    count.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (negative) error = where_n + "0 <= n <= 32 is required (n = " + count + ")";
     else error = where_n + "a decimal integer without sign or leading zeros is required (found " +
                  (count.empty() ? std::string("the end of the input") : quoted(count)) + ")";
     return false;
@@ -121,13 +123,14 @@ inline bool parse_test(const std::string& s, Test& t, std::string& error) {
     const std::string token = word();
     p.membership = membership_of(token);
     if (p.membership < 0) {
-      error = where + ", field membership: one of A, AB, ABC, B, BC, C is required (found " + quoted(token) + ")";
+      error = where + ", field membership: one of A, AB, ABC, B, BC, C is required (found " +
+              quoted(token) + ")";
       return false;
     }
     p.sep = blanks(true);
     if (pos == s.size() || s[pos] == '\n') {
       error = where + ", field text: the text must follow the token on its own line (found " +
-              (pos == s.size() ? std::string("the end of the input") : std::string("the line end")) + ")";
+              std::string(pos == s.size() ? "the end of the input" : "the line end") + ")";
       return false;
     }
     size_t end = s.find('\n', pos);
