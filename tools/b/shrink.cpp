@@ -2,9 +2,10 @@
 // the order to try them: the first or second half of the people; all people of one membership
 // removed; one person removed; every layout made plain at once (single spaces, no blank lines or
 // indentation, no trailing whitespace) and every text made "x"; then per person a simpler membership
-// (ABC to AB, BC or A; AB to A or B; BC to B or C; B or C to A), the text made "x" or cut to its
-// first half, the layout made plain. The count n is rewritten to match; every candidate stays within
-// the contract, and none equals the input. At most a few hundred candidates for 32 people.
+// (ABC to AB, BC or A; AB to A or B; BC to B or C; B or C to A), the text made "x", cut to its
+// first half or by its last character, the layout made plain. The count n is rewritten to match;
+// every candidate stays within the contract, and none equals the input. At most a few hundred
+// candidates for 32 people.
 #include "test.h"
 
 #include <set>
@@ -35,11 +36,11 @@ Test plain_layout(const Test& t) {
   return r;
 }
 
-std::string simpler_text(const std::string& text, bool half) {
+// The text made "x" (cut 0), cut to its first half (1), or cut by its last character (2).
+std::string simpler_text(const std::string& text, int cut) {
   std::string end = line_end(text), body = text.substr(0, text.size() - end.size());
-  if (!half) return "x" + end;
-  body = body.substr(0, body.size() / 2);
-  while (!body.empty() && is_blank(body.back())) body.pop_back();
+  if (cut == 0) return body.size() > 1 ? "x" + end : text;
+  body.resize(cut == 1 ? body.size() / 2 : body.size() - 1);
   return body.empty() ? text : body + end;
 }
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   }
   Test plain = plain_layout(t);
   offer(plain);
-  for (Person& p : plain.people) p.text = simpler_text(p.text, false);
+  for (Person& p : plain.people) p.text = simpler_text(p.text, 0);
   offer(plain);
 
   static const std::vector<int> SIMPLER[6] = {{}, {0, 3}, {1, 4, 0}, {0}, {3, 5}, {0}};
@@ -101,9 +102,9 @@ int main(int argc, char** argv) {
       offer(c);
     }
   for (size_t i = 0; i < n; i++)
-    for (bool half : {false, true}) {
+    for (int cut = 0; cut < 3; cut++) {
       Test c = t;
-      c.people[i].text = simpler_text(people[i].text, half);
+      c.people[i].text = simpler_text(people[i].text, cut);
       offer(c);
     }
   for (size_t i = 0; i < n; i++) {
