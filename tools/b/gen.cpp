@@ -211,13 +211,13 @@ int main(int argc, char** argv) {
     p.pre = i == 0 ? eol : "";
     if (tricky && chance(15)) p.pre += chance(50) ? eol : chance(50) ? "  " : "\t";
     p.sep = tricky && chance(25) ? (chance(50) ? "\t" : "   ") : " ";
-    if (i > 0 && chance(tricky ? 15 : 5)) {  // the same line as an earlier person
-      const Person& twin = t.people[size_t(below(i))];
-      p.membership = twin.membership;
-      p.text = twin.text;
-    } else {
+    std::vector<const Person*> twins;  // earlier people of the same membership
+    for (const Person& q : t.people)
+      if (q.membership == p.membership) twins.push_back(&q);
+    if (!twins.empty() && chance(tricky ? 25 : 8))  // the same line as one of them
+      p.text = twins[size_t(below(int(twins.size())))]->text;
+    else
       p.text = random_text(tricky, longest) + eol;
-    }
     t.people.push_back(p);
   }
   if (open_end) {
