@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,24 +211,11 @@ int main(int argc, char** argv) {
   for (int v = 0; v < n; ++v) K = std::max({K, t.src[v], t.tgt[v]});
   std::vector<int> colour_label(size_t(K) + 1);
   for (int k = 1; k <= K; ++k) colour_label[k] = (k - 1) % max_c + 1;
-  if (K <= max_c && chance(60)) {
-    std::vector<int> pool;
-    if (max_c <= 4 * K + 64) {
-      for (int x = 1; x <= max_c; ++x) pool.push_back(x);
-      shuffle(pool);
-    } else {
-      for (int x : {max_c, 1}) pool.push_back(x);
-      while (int(pool.size()) < 3 * K) pool.push_back(uniform(1, max_c));
-      std::sort(pool.begin() + 2, pool.end());
-      pool.erase(std::unique(pool.begin() + 2, pool.end()), pool.end());
-      pool.erase(std::remove_if(pool.begin() + 2, pool.end(), [&](int x) { return x == 1 || x == max_c; }),
-                 pool.end());
-      std::vector<int> head(pool.begin(), pool.begin() + 2), rest(pool.begin() + 2, pool.end());
-      shuffle(rest);
-      if (chance(50)) shuffle(head);
-      pool = head;
-      pool.insert(pool.end(), rest.begin(), rest.end());
-    }
+  if (K <= max_c && chance(60)) {  // distinct labels, 1 and the largest allowed among them
+    std::set<int> chosen{1, max_c};
+    while (int(chosen.size()) < K) chosen.insert(uniform(1, max_c));
+    std::vector<int> pool(chosen.begin(), chosen.end());
+    shuffle(pool);
     for (int k = 1; k <= K; ++k) colour_label[k] = pool[size_t(k - 1)];
   }
 

@@ -132,7 +132,7 @@ class TestReader {
   const std::string& s_;
   const Contract& c_;
   size_t pos_ = 0;
-  int64_t line_ = 1;
+  int64_t line_ = 1, last_line_ = 1;  // the current line, the line of the last number read
   int32_t n_ = 0;
 
   void skip_blanks() {
@@ -153,7 +153,10 @@ class TestReader {
 
   bool number(const std::string& item, const char* field, int32_t& value, std::string& error) {
     skip_blanks();
-    if (pos_ == s_.size()) return fail(error, item, field, "a decimal integer is required (the input ends)");
+    if (pos_ == s_.size()) {
+      line_ = last_line_;
+      return fail(error, item, field, "a decimal integer is required (the input ends)");
+    }
     const std::string token = token_at(pos_);
     const size_t k = token[0] == '-';
     bool digits = k < token.size();
@@ -165,6 +168,7 @@ class TestReader {
       return fail(error, item, field, "a signed 32-bit integer is required (found " + token.substr(0, 20) + ")");
     value = int32_t(std::stoll(token));
     pos_ += token.size();
+    last_line_ = line_;
     return true;
   }
 
