@@ -1,11 +1,12 @@
 // shrink_j <input-file> <dir>: simpler variants of a problem J test, written as <dir>/0.in, 1.in, ...
 // in the order to try them. Big cuts first: either half of the targets; every source of a colour
 // no target asks for; every subtree without a role; every unmarked vertex of degree 2 contracted.
-// Then every subtree cut off at an edge, largest first (a leaf is the smallest); then one target or
-// one source removed; one vertex of degree 2 contracted into an edge between its neighbours; last,
-// one colour merged into the next smaller one. Every candidate is then made a complete test:
-// vertices renumbered in their order, targets whose colour lost its last source dropped, colours
-// renumbered 1, 2, ... in their order. Identical candidates are written once; at most 3000.
+// Then every subtree cut off at an edge, largest first (a leaf is the smallest; at most the 1500
+// largest cuts); then one target or one source removed; one vertex of degree 2 contracted into an
+// edge between its neighbours; last, one colour merged into the next smaller one. Every candidate
+// is then made a complete test: vertices renumbered in their order, targets whose colour lost its
+// last source dropped, colours renumbered 1, 2, ... in their order. Identical candidates are
+// written once; at most 3000.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
