@@ -105,8 +105,7 @@ static void build(Kind kind, const Size& z, Tree& t) {
     case CYCLE: {
       // Leg i: centre - S_i (colour i) - target of colour i + 1. That target's path runs through
       // S_i and the centre to S_{i+1}, so target i is served before target i + 1, around the cycle.
-      int k = std::max(2, std::min({T, (n - 1) / 2, chance(20) ? 2 : uniform(3, std::max(3, T))}));
-      if (n < 5) k = 2;
+      const int k = chance(20) ? 2 : uniform(3, std::max(3, std::min(T, (n - 1) / 2)));
       const int centre = t.add();
       std::vector<int> S(k, 0), tg(k, 0);
       int room = n - (1 + 2 * k);
@@ -195,7 +194,7 @@ int main(int argc, char** argv) {
            : size == "medium" ? Size{100, 3000, chance(50) ? 12 : 1000, 40}
                               : Size{max_n - 200, max_n, chance(20) ? 14 : 2500, 100};
   if (size == "large" && chance(30)) z.n_lo = max_n;
-  const Kind kind = Kind(uniform(0, KINDS - 1));
+  const Kind kind = Kind(std::max(0, uniform(-2, KINDS - 1)));  // cycles three times as often
 
   Tree t;
   build(kind, z, t);
