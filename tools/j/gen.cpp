@@ -6,6 +6,7 @@
 // several sources listed in any order; targets and sources along one path; dense trees where most
 // vertices have both roles; and plain random trees. Unmarked vertices subdivide the paths and pad
 // the tree; vertex labels, edge order and direction, list orders and colour labels are shuffled.
+// Cycles come three times as often as each other kind.
 // Sizes: tiny n <= 8 with at most 5 targets, small n <= 40 with at most 8 (both within the
 // checker's exhaustive reach), medium 100..3000 vertices, large within 200 of the capacity
 // (5100, or 5555 for j_pair_conflicts and j_random_orders) with colours up to 5099 or 5555.
