@@ -89,6 +89,7 @@ int main() {
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);
   if (k == 1) {
+    check_count(n, TEXT_CAPACITY);
     for (int64_t i = 0; i <= n; i++) putchar('a');
     putchar('\n');
     return 0;

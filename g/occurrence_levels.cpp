@@ -49,6 +49,7 @@ int main() {
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);
   if (k == 1) {
+    check_count(n, TEXT_CAPACITY);
     for (uint32_t i = 0, count = n + 1; i < count; i++) putchar('a');  // n + 1 wraps as 32-bit
     return 0;
   }

@@ -4,7 +4,8 @@
 // length, and the descent follows the first child, in letter order, whose count shows an
 // incomplete subtree, ending with the first missing letter: the smallest absent word.
 // Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
-// length at most D. No fixed capacity (the text is a growable string). Same word as the
+// length at most D. No fixed capacity (the text is a growable string); the one-letter answer is
+// refused beyond the problem's longest text, 1,000,009 letters. Same word as the
 // reference, but an empty text (n = 0) stops through the failed check where the reference
 // answers "a".
 #include <iostream>
@@ -19,6 +20,7 @@
   abort();
 }
 const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
+const uint32_t LONGEST_TEXT = 1000009;
 
 uint32_t n, k;
 std::string s;
@@ -63,6 +65,7 @@ int main() {
   std::cin >> n >> k >> s;
   check_alphabet(k);
   if (k == 1) {
+    check_count(n, LONGEST_TEXT);
     std::cout << std::string(uint32_t(n + 1), 'a') << '\n';  // n + 1 wraps as 32-bit
     return 0;
   }

@@ -42,6 +42,12 @@ inline void check_alphabet(int64_t k) {
   if (k > ALPHABET_LIMIT) refuse("k = %" PRId64 " exceeds the limit of %" PRId64, k, ALPHABET_LIMIT);
 }
 
+// The one-letter answer is n + 1 letters long; a text of n letters cannot be longer than the
+// buffer, so a larger n is refused rather than answered with gigabytes of output.
+inline void check_count(int64_t n, int64_t capacity) {
+  if (n > capacity) refuse("n = %" PRId64 " exceeds the limit of %" PRId64, n, capacity);
+}
+
 // The solvers index a child array by s[i] - 'a' for i < n: the text must hold n letters, each
 // among the first k. capacity < 0: no fixed text buffer.
 inline void check_text(const char* s, size_t length, int64_t n, int64_t k, int64_t capacity) {

@@ -20,6 +20,7 @@ struct Deliverable {
   Io io;
   LineEnd line_end;
   Expect expect;
+  bool asserts = false;  // its method stops through assertions on some inputs
 };
 
 inline constexpr Deliverable DELIVERABLES[] = {
@@ -48,14 +49,14 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"g_trie_nodes", 'g', Io::Files, LineEnd::LF, Expect::Identical},
     {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical},
     {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct},
-    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical},
+    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true},
     {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
-    {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign},
+    {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
+    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
     {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference},
     {"k_doubling_prune", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"k_level_formula", 'k', Io::Files, LineEnd::LF, Expect::Correct},
-    {"k_cost_dp", 'k', Io::Files, LineEnd::LF, Expect::Correct},
+    {"k_cost_dp", 'k', Io::Files, LineEnd::LF, Expect::Correct, true},
     {"k_golden_split", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"k_folder_merge", 'k', Io::Files, LineEnd::LF, Expect::Correct},
 };

@@ -3,6 +3,7 @@
 //   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]
 //   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]
 //   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
+//   judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]
 //   judge list
 //
 // Every run happens in a fresh empty temporary directory that holds only the case's input as
@@ -12,6 +13,7 @@
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
 #include "process.h"
+#include "robust.h"
 #include "stress.h"
 
 #include <algorithm>
@@ -113,6 +115,8 @@ static fs::path own_directory() {
       "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]\n"
       "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
       "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
+      "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
+      "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS]\n"
       "       judge list\n",
       stderr);
   std::exit(2);
@@ -257,6 +261,36 @@ static int stress_main(const std::vector<std::string>& args) {
   return run_stress(o);
 }
 
+static int robust_main(const std::vector<std::string>& args) {
+  RobustOptions o;
+  o.cases_dir = CASES_DIR;
+  o.bin_dir = own_directory();
+  o.out_dir = own_directory().parent_path() / "robust";
+  size_t i = 1;
+  for (; i < args.size() && args[i].size() == 1; ++i) o.problems += args[i];
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) usage();
+    const std::string& v = args[++i];
+    if (a == "--deliverable") o.deliverable = v;
+    else if (a == "--sample") o.sample = std::atoi(v.c_str());
+    else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (a == "--write") o.write_dir = v;
+    else if (a == "--bin") o.bin_dir = v;
+    else if (a == "--cases") o.cases_dir = v;
+    else if (a == "--out") o.out_dir = v;
+    else if (a == "--limit") o.limit = std::atof(v.c_str());
+    else usage();
+  }
+  if (o.problems.empty())
+    for (const auto& d : DELIVERABLES)
+      if (o.problems.find(d.problem) == std::string::npos &&
+          (o.deliverable.empty() || o.deliverable == d.name))
+        o.problems += d.problem;
+  o.bin_dir = fs::absolute(o.bin_dir), o.out_dir = fs::absolute(o.out_dir);
+  return run_robust(o);
+}
+
 int main(int argc, char** argv) {
   Options o;
   o.bin_dir = own_directory();
@@ -271,6 +305,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!args.empty() && args[0] == "stress") return stress_main(args);
+  if (!args.empty() && args[0] == "robust") return robust_main(args);
   if (!args.empty() && args[0] == "bench") {
     if (args.size() < 2) usage();
     mode = "bench", bench_dir = args[1], i = 2;

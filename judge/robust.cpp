@@ -1,0 +1,168 @@
+// judge robust: every program of a problem on a corpus of bad inputs. The corpus is derived from the
+// problem's case inputs (each cut short after a field, tokens replaced by letters, signs, values
+// beyond 32 and 64 bits and very long digit runs, CR LF line ends, bytes overwritten with garbage) plus
+// a fixed set (no input file, an empty file, blanks only, a huge count, a megabyte of garbage or of one
+// token). A program passes an input when it ends within the time limit with status 0, or with status 1
+// and a message on standard error, or, where its method stops through assertions, by abort() after an
+// "Assertion failed: " line. Anything else fails: a signal, another status (99 is a sanitizer report on
+// the sanitizer build), a sanitizer message, a hang.
+#include "robust.h"
+
+#include "process.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BadInput {
+  std::string what;
+  std::optional<std::string> bytes;  // nullopt: no input file at all
+};
+
+uint64_t next(uint64_t& state) {  // splitmix64
+  uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
+// Byte offsets where tokens end.
+std::vector<size_t> token_ends(const std::string& s) {
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (!isspace((unsigned char)s[i]) && (i + 1 == s.size() || isspace((unsigned char)s[i + 1])))
+      ends.push_back(i + 1);
+  return ends;
+}
+
+std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_t seed) {
+  const std::vector<std::string> nasty = {
+      "x", "-1", "-2147483649", "2147483648", "4294967296", "9223372036854775808",
+      "-9223372036854775809", "99999999999999999999999", "0", "1e9", "--5", "+7", "0x10",
+      std::string(100000, '9')};
+  std::vector<BadInput> corpus = {
+      {"no input file", std::nullopt},
+      {"empty file", ""},
+      {"blanks and line ends only", "  \n\t\r\n \n"},
+      {"the largest 32-bit count alone", "2147483647\n"},
+      {"the smallest 32-bit count alone", "-2147483648\n"},
+      {"a megabyte of one digit token", std::string(1 << 20, '7') + "\n"},
+  };
+  uint64_t state = seed;
+  std::string garbage;
+  for (int i = 0; i < (1 << 20); ++i) garbage += char(next(state) & 0xff);
+  corpus.push_back({"a megabyte of garbage bytes", garbage});
+
+  std::vector<fs::path> dirs;
+  for (const auto& e : fs::directory_iterator(cases_dir / std::string(1, problem))) dirs.push_back(e.path());
+  std::sort(dirs.begin(), dirs.end());
+  for (const auto& dir : dirs) {
+    auto in = read_file(dir / "in");
+    if (!in || in->size() > 4096 || in->empty()) continue;  // large inputs add time, not paths
+    const std::string base = dir.filename().string(), s = *in;
+    auto ends = token_ends(s);
+    // Cut short after a field: after each of the first six tokens, and in the middle.
+    std::vector<size_t> cuts;
+    for (size_t k = 0; k + 1 < ends.size() && k < 6; ++k) cuts.push_back(ends[k]);
+    if (ends.size() > 8) cuts.push_back(ends[ends.size() / 2]);
+    for (size_t c : cuts) corpus.push_back({base + " cut at byte " + std::to_string(c), s.substr(0, c)});
+    // One token replaced: each of the first eight tokens by a value drawn from the list.
+    for (size_t k = 0; k < ends.size() && k < 8; ++k) {
+      size_t end = ends[k], start = end;
+      while (start > 0 && !isspace((unsigned char)s[start - 1])) --start;
+      const std::string& v = nasty[next(state) % nasty.size()];
+      std::string shown = v.size() > 24 ? v.substr(0, 8) + "...(" + std::to_string(v.size()) + " digits)" : v;
+      corpus.push_back({base + " token " + std::to_string(k + 1) + " -> " + shown,
+                        s.substr(0, start) + v + s.substr(end)});
+    }
+    std::string crlf;
+    for (char ch : s) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    corpus.push_back({base + " with CR LF line ends", crlf});
+    std::string noisy = s;
+    size_t at = next(state) % s.size(), len = 1 + next(state) % 16;
+    for (size_t i = at; i < at + len && i < noisy.size(); ++i) noisy[i] = char(next(state) & 0xff);
+    corpus.push_back({base + " with garbage at byte " + std::to_string(at), noisy});
+  }
+  return corpus;
+}
+
+struct Outcome {
+  bool pass;
+  std::string detail;
+};
+
+Outcome judge_run(const Deliverable& d, const Run& r) {
+  bool sanitizer = r.error.find("Sanitizer") != std::string::npos ||
+                   r.error.find("runtime error:") != std::string::npos;
+  if (r.timed_out) return {false, "no end within the time limit"};
+  if (sanitizer) return {false, "sanitizer report: " + r.error.substr(0, r.error.find('\n'))};
+  if (r.signaled) {
+    if (d.asserts && r.signal == SIGABRT && r.error.rfind("Assertion failed: ", 0) == 0) return {true, "assertion"};
+    return {false, describe_exit(r)};
+  }
+  if (r.exit_status == 0) return {true, "status 0"};
+  if (r.exit_status == 1 && !r.error.empty()) return {true, "error"};
+  return {false, describe_exit(r) + (r.error.empty() ? ", no message" : "")};
+}
+
+}  // namespace
+
+int run_robust(const RobustOptions& o) {
+  int failures = 0;
+  std::printf("%-22s %7s %9s %7s %9s %8s\n", "deliverable", "inputs", "status 0", "errors",
+              "assertion", "failures");
+  for (char p : o.problems) {
+    auto corpus = corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p));
+    if (o.sample > 0 && size_t(o.sample) < corpus.size()) {  // a seeded subset, always with the fixed set
+      uint64_t state = o.seed;
+      std::vector<BadInput> chosen(corpus.begin(), corpus.begin() + 7);
+      std::vector<BadInput> rest(corpus.begin() + 7, corpus.end());
+      for (size_t i = rest.size(); i > 1; --i) std::swap(rest[i - 1], rest[next(state) % i]);
+      for (size_t i = 0; chosen.size() < size_t(o.sample) && i < rest.size(); ++i) chosen.push_back(rest[i]);
+      corpus = chosen;
+    }
+    if (!o.write_dir.empty()) {
+      fs::create_directories(o.write_dir / std::string(1, p));
+      for (size_t i = 0; i < corpus.size(); ++i)
+        if (corpus[i].bytes) write_file(o.write_dir / std::string(1, p) / (std::to_string(i) + ".in"), *corpus[i].bytes);
+    }
+    for (const auto& d : DELIVERABLES) {
+      if (d.problem != p || (!o.deliverable.empty() && o.deliverable != d.name)) continue;
+      fs::path binary = o.bin_dir / d.name;
+      if (!fs::exists(binary)) {
+        std::printf("%-22s MISSING %s\n", d.name, binary.c_str());
+        ++failures;
+        continue;
+      }
+      std::map<std::string, int> counts;
+      std::vector<std::string> failed;
+      for (size_t i = 0; i < corpus.size(); ++i) {
+        Run r = run_program(binary, d, corpus[i].bytes, o.limit);
+        Outcome out = judge_run(d, r);
+        if (out.pass) {
+          ++counts[out.detail];
+          continue;
+        }
+        fs::path saved = o.out_dir / d.name / (std::to_string(i) + ".in");
+        if (corpus[i].bytes) {
+          fs::create_directories(saved.parent_path());
+          write_file(saved, *corpus[i].bytes);
+        }
+        failed.push_back(corpus[i].what + ": " + out.detail + (corpus[i].bytes ? " (" + saved.string() + ")" : ""));
+      }
+      std::printf("%-22s %7zu %9d %7d %9d %8zu\n", d.name, corpus.size(), counts["status 0"],
+                  counts["error"], counts["assertion"], failed.size());
+      for (const auto& f : failed) std::printf("    FAILED %s\n", f.c_str());
+      std::fflush(stdout);
+      failures += int(failed.size());
+    }
+  }
+  std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,17 @@
+// judge robust: every program of a problem on a corpus of bad inputs derived from the problem's cases.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct RobustOptions {
+  std::string problems;     // letters
+  std::string deliverable;  // empty: every program of each problem
+  int sample = 0;           // > 0: a seeded subset of this many inputs per problem
+  uint64_t seed = 1;
+  std::filesystem::path cases_dir, bin_dir, out_dir, write_dir;
+  double limit = 10;
+};
+
+int run_robust(const RobustOptions& o);
