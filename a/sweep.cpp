@@ -44,9 +44,15 @@ int64_t sweep_x;
 bool exits_right(const Segment& s) { return s.y1 >= s.y2; }
 int64_t exit_x(const Segment& s) { return exits_right(s) ? s.x2 : s.x1; }
 
+// 64-bit arithmetic that wraps as the machine does: exact within the input contract (every product
+// fits), and defined beyond it.
+int64_t mul(int64_t a, int64_t b) { return int64_t(uint64_t(a) * uint64_t(b)); }
+int64_t add(int64_t a, int64_t b) { return int64_t(uint64_t(a) + uint64_t(b)); }
+int64_t sub(int64_t a, int64_t b) { return int64_t(uint64_t(a) - uint64_t(b)); }
+
 // Height at X times (x2 - x1).
 int64_t height_key(const Segment& s, int64_t X) {
-  return s.y1 * (s.x2 - s.x1) + (s.y2 - s.y1) * (X - s.x1);
+  return add(mul(s.y1, sub(s.x2, s.x1)), mul(sub(s.y2, s.y1), sub(X, s.x1)));
 }
 
 // A segment's height at sweep_x as the fraction key / width.
@@ -55,13 +61,13 @@ struct Height {
 };
 Height height(int32_t i) {
   const Segment& s = segments[i];
-  return {height_key(s, sweep_x), s.x2 - s.x1};
+  return {height_key(s, sweep_x), sub(s.x2, s.x1)};
 }
 
 // Strictly higher at sweep_x. Members are indices; a search passes its segment's Height, computed once.
 struct Higher {
   using is_transparent = void;
-  bool operator()(Height a, Height b) const { return a.key * b.width > b.key * a.width; }
+  bool operator()(Height a, Height b) const { return mul(a.key, b.width) > mul(b.key, a.width); }
   bool operator()(int32_t a, int32_t b) const { return (*this)(height(a), height(b)); }
   bool operator()(Height a, int32_t b) const { return (*this)(a, height(b)); }
   bool operator()(int32_t a, Height b) const { return (*this)(height(a), b); }
@@ -119,9 +125,8 @@ int main() {
   read(m);
   vector<int64_t> queries;
   for (int64_t q = 0; int32_t(queries.size()) < m && read(q);) queries.push_back(q);
-  // Queries missing from a short input are all 0 and share one answer: one slot stands for them.
-  int64_t missing = int64_t(m) - int64_t(queries.size());
-  if (missing > 0) queries.push_back(0);
+  // A short input answers the queries it holds: m lines for queries that are not there could run
+  // to gigabytes.
   for (size_t j = 0; j < queries.size(); ++j) events.push_back({queries[j], QUERY, int32_t(j)});
 
   sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
@@ -155,9 +160,5 @@ int main() {
     return first_hit[j] == -1 ? queries[j] : exit_x(segments[root(first_hit[j])]);
   };
   for (size_t j = 0; j < queries.size(); ++j) cout << answer(j) << '\n';
-  if (missing > 1) {
-    int64_t shared = answer(queries.size() - 1);
-    for (int64_t k = 1; k < missing; ++k) cout << shared << '\n';
-  }
   return 0;
 }

@@ -78,7 +78,7 @@ int main() {
   if (n >= 0) a[n] = INF;
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {
-    scanf("%d", &d);
+    if (scanf("%d", &d) != 1) break;  // no query value left: stop, not q stale answers
     count = 1, hmax.reset(0), hmin.reset(0);
     if (n <= 0 || d < 0) {
       printf("%d %d\n", 0, -1);

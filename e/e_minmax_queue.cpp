@@ -63,7 +63,7 @@ int main() {
   for (int i = 0; i < n; i++) scanf("%d", &a[i]);
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {
-    scanf("%d", &d);
+    if (scanf("%d", &d) != 1) break;  // no query value left: stop, not q stale answers
     int bs = 0, be = 0;  // best window a[bs .. be - 1]
     for (int l = 0, r = 0; l < n; l++) {
       while (window.amplitude() <= d && r < n) window.push(a[r++]);

@@ -67,7 +67,7 @@ int main() {
   tmax.build(a, n, op_max, -INF);
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {
-    scanf("%d", &d);
+    if (scanf("%d", &d) != 1) break;  // no query value left: stop, not q stale answers
     int bestStart = 0, bestEnd = 0, bestLen = 0;  // best window a[bestStart .. bestEnd - 1]
     for (int l = 0, r = 1; l < n; l++) {
       while (r < n) {

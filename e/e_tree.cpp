@@ -65,7 +65,7 @@ int main() {
   build(n);
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {
-    scanf("%d", &d);
+    if (scanf("%d", &d) != 1) break;  // no query value left: stop, not q stale answers
     int bestStart = -1, bestEnd = -2;
     if (!EXTEND) {
       for (int j = 0, r = 1; j < n; j++) {  // r: first index past the window
