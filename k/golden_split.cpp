@@ -46,11 +46,12 @@ int main() {
   std::cin >> n;
   int32_t fib[47] = {1, 1}, c = 1;
   if (n > 1) {
-    for (c = 2; c < 47; c++) {
+    // F(46) no longer fits 32 bits; an n above F(45) takes c = 46, far past the folder capacity,
+    // which stops the split.
+    for (c = 2; c < 46; c++) {
       fib[c] = fib[c - 1] + fib[c - 2];
       if (fib[c] >= n) break;
     }
-    if (c == 47) c = 46;  // n above F(46): far past the folder capacity, which stops the split
   }
   split(0, n, c);
   std::cout << c << " " << folder_count << std::endl;
