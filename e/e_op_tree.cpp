@@ -27,7 +27,7 @@ struct OpTree {
   int32_t identity;
 
   void build(const int32_t* src, int size, Op f, int32_t id) {
-    n = size, op = f, identity = id;
+    n = size < 0 ? 0 : size, op = f, identity = id;  // a negative count builds an empty tree
     for (int i = 0; i < n; i++) t[n - 1 + i] = src[i];
     for (int i = n - 2; i >= 0; i--) t[i] = op(t[2 * i + 1], t[2 * i + 2]);
   }
