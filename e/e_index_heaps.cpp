@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "read_values.h"
+
 const int MAXN = 600010;
 const int LIMIT = 600008;
 const int32_t INF = 1000000000;
@@ -62,19 +64,8 @@ void erase(int i) {
 int32_t amplitude() { return int32_t(uint32_t(hmax.val[1]) - uint32_t(hmin.val[1])); }
 
 int main() {
-  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
-  freopen("e.out", "w", stdout);
-  if (!in_ok) {
-    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
-    return 1;
-  }
-  int32_t n = 0, q = 0, d = 0;
-  scanf("%d", &n);
-  if (n > LIMIT) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, LIMIT);
-    return 1;
-  }
-  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  open_files();
+  int32_t n = read_values(a, LIMIT), q = 0, d = 0;
   if (n >= 0) a[n] = INF;
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "read_values.h"
+
 const int MAXN = 600010;
 const int32_t INF = 1000000000;
 
@@ -48,19 +50,8 @@ struct MinMaxQueue {
 MinMaxQueue window;
 
 int main() {
-  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
-  freopen("e.out", "w", stdout);
-  if (!in_ok) {
-    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
-    return 1;
-  }
-  int32_t n = 0, q = 0, d = 0;
-  scanf("%d", &n);
-  if (n > MAXN) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAXN);
-    return 1;
-  }
-  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  open_files();
+  int32_t n = read_values(a, MAXN), q = 0, d = 0;
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {
     if (scanf("%d", &d) != 1) break;  // no query value left: stop, not q stale answers

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "read_values.h"
+
 const int MAXN = 600000;
 const int32_t INF = 1000000000;
 
@@ -50,19 +52,8 @@ struct OpTree {
 OpTree tmin, tmax;
 
 int main() {
-  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
-  freopen("e.out", "w", stdout);
-  if (!in_ok) {
-    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
-    return 1;
-  }
-  int32_t n = 0, q = 0, d = 0;
-  scanf("%d", &n);
-  if (n > MAXN) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAXN);
-    return 1;
-  }
-  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  open_files();
+  int32_t n = read_values(a, MAXN), q = 0, d = 0;
   tmin.build(a, n, op_min, INF);
   tmax.build(a, n, op_max, -INF);
   scanf("%d", &q);

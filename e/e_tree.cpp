@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "read_values.h"
+
 const int MAXN = 600000;
 const int LEAVES = 1 << 20;
 const int32_t INF = 1000000000;
@@ -49,19 +51,8 @@ MaxMin query(int lo, int hi) {
 }
 
 int main() {
-  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
-  freopen("e.out", "w", stdout);
-  if (!in_ok) {
-    fprintf(stderr, DELIVERABLE ": cannot open e.in\n");
-    return 1;
-  }
-  int32_t n = 0, q = 0, d = 0;
-  scanf("%d", &n);
-  if (n > MAXN) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAXN);
-    return 1;
-  }
-  for (int i = 0; i < n; i++) scanf("%d", &a[i]);
+  open_files();
+  int32_t n = read_values(a, MAXN), q = 0, d = 0;
   build(n);
   scanf("%d", &q);
   for (int32_t t = 0; t < q; t++) {

@@ -5,15 +5,9 @@
 // Cost: O(n + k·nodes) per depth over D depths; a processed node drops its lists.
 // Capacity: 1,000,000 letters. Same word as the reference, written without a line feed; an empty
 // text (n = 0) writes nothing, where the reference answers "a".
-#include <cstring>
 #include <vector>
 
-#include "text_input.h"
-
-const uint32_t TEXT_CAPACITY = 1000000;
-
-char text[TEXT_CAPACITY + 1];  // later holds the answer
-uint32_t n, k;
+#include "level_words.h"
 
 struct Node {
   uint8_t letter;  // letter index of the edge from the parent
@@ -33,26 +27,8 @@ Node* add_child(Node* v, uint32_t c) {
   return slot;
 }
 
-// Writes the word of v followed by v's first missing letter, d + 1 letters in all.
-void print_answer(Node* v, uint32_t d) {
-  text[d + 1] = '\0';
-  uint32_t missing = 0;
-  while (missing < v->children.size() && v->children[missing]) missing++;
-  text[d] = char('a' + missing);
-  for (uint32_t pos = d; v->parent; v = v->parent) text[--pos] = char('a' + v->letter);
-  printf("%s", text);
-}
-
 int main() {
-  open_files();
-  if (scanf("%u %u %1000000s", &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
-    check_text_fits(TEXT_CAPACITY);
-  check_alphabet(k);
-  if (k == 1) {
-    check_count(n, TEXT_CAPACITY);
-    for (uint32_t i = 0, count = n + 1; i < count; i++) putchar('a');  // n + 1 wraps as 32-bit
-    return 0;
-  }
+  read_test();
   Node* root = new Node{0, 0, nullptr, {}, {}};
   if (n == 0) return 0;
   check_text(text, strlen(text), n, k, TEXT_CAPACITY);

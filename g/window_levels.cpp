@@ -6,15 +6,9 @@
 // Capacity: 1,000,000 letters. The word is not always the smallest of its length: for "bab" the
 // window "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed; an empty
 // text (n = 0) writes nothing, where the reference answers "a".
-#include <cstring>
 #include <vector>
 
-#include "text_input.h"
-
-const uint32_t TEXT_CAPACITY = 1000000;
-
-char text[TEXT_CAPACITY + 1];  // later holds the answer
-uint32_t n, k;
+#include "level_words.h"
 
 struct Node {
   uint8_t letter;  // letter index of the edge from the parent
@@ -31,26 +25,8 @@ void add_child(Node* v, uint32_t c) {
   }
 }
 
-// Writes the word of x followed by x's first missing letter, i + 1 letters in all.
-void print_answer(Node* x, uint32_t i) {
-  text[i + 1] = '\0';
-  uint32_t missing = 0;
-  while (missing < x->children.size() && x->children[missing]) missing++;
-  text[i] = char('a' + missing);
-  for (uint32_t pos = i; x->parent; x = x->parent) text[--pos] = char('a' + x->letter);
-  printf("%s", text);
-}
-
 int main() {
-  open_files();
-  if (scanf("%u %u %1000000s", &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
-    check_text_fits(TEXT_CAPACITY);
-  check_alphabet(k);
-  if (k == 1) {
-    check_count(n, TEXT_CAPACITY);
-    for (uint32_t i = 0, count = n + 1; i < count; i++) putchar('a');  // n + 1 wraps as 32-bit
-    return 0;
-  }
+  read_test();
   Node* root = new Node{0, 0, nullptr, {}};
   if (n == 0) return 0;
   check_text(text, strlen(text), n, k, TEXT_CAPACITY);

@@ -16,7 +16,7 @@ sed 's/if (e - l > be - bs)/if (e - l >= be - bs)/' "$src/e/e_minmax_queue.cpp" 
 if cmp -s "$src/e/e_minmax_queue.cpp" "$tmp/broken.cpp"; then
   echo "the tie rule of e_minmax_queue was not found: update this test"; exit 1
 fi
-"$cxx" -std=c++20 -O2 -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
+"$cxx" -std=c++20 -O2 -I"$src/e" -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
 
 "$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$tmp/out" \
   --count 200 > "$tmp/table"
