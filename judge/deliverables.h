@@ -60,3 +60,20 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"k_golden_split", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"k_folder_merge", 'k', Io::Files, LineEnd::LF, Expect::Correct},
 };
+
+// Per problem: the largest count its tests use (segments and queries, people, values, rows and
+// columns, letters, vertices, files). The bad-input corpus tries counts beyond it.
+struct Problem {
+  char letter;
+  long largest_count;
+};
+
+inline constexpr Problem PROBLEMS[] = {
+    {'a', 300000}, {'b', 32}, {'d', 0}, {'e', 600000}, {'f', 2000}, {'g', 1000009}, {'j', 5555}, {'k', 100000},
+};
+
+inline long largest_count(char letter) {
+  for (const auto& p : PROBLEMS)
+    if (p.letter == letter) return p.largest_count;
+  return 0;
+}

@@ -116,7 +116,7 @@ static fs::path own_directory() {
       "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
       "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
       "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
-      "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS]\n"
+      "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
       "       judge list\n",
       stderr);
   std::exit(2);
@@ -280,6 +280,14 @@ static int robust_main(const std::vector<std::string>& args) {
     else if (a == "--cases") o.cases_dir = v;
     else if (a == "--out") o.out_dir = v;
     else if (a == "--limit") o.limit = std::atof(v.c_str());
+    else if (a == "--memory") {
+      char* end = nullptr;
+      o.memory_mb = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || o.memory_mb <= 0) {
+        std::fprintf(stderr, "judge: --memory takes a positive number of MiB, not '%s'\n", v.c_str());
+        return 2;
+      }
+    }
     else usage();
   }
   if (o.problems.empty())

@@ -85,8 +85,10 @@ struct TempDir {
   }
 };
 
+// memory_mb > 0 limits the program's address space to that many MiB (an allocation beyond it fails).
 inline Run run_program(const fs::path& binary, const Deliverable& d,
-                       const std::optional<std::string>& input, double limit_seconds) {
+                       const std::optional<std::string>& input, double limit_seconds,
+                       long memory_mb = 0) {
   Run run;
   TempDir tmp;
   fs::path work = tmp.root / "work";
@@ -103,6 +105,10 @@ inline Run run_program(const fs::path& binary, const Deliverable& d,
   }
   if (pid == 0) {
     setpgid(0, 0);
+    if (memory_mb > 0) {
+      rlimit as{rlim_t(memory_mb) << 20, rlim_t(memory_mb) << 20};
+      if (setrlimit(RLIMIT_AS, &as) != 0) _exit(126);
+    }
     if (chdir(work.c_str()) != 0) _exit(126);
     int in_fd = open(d.io == Io::Console && input ? (letter + ".in").c_str() : "/dev/null", O_RDONLY);
     int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -41,7 +41,8 @@ std::vector<size_t> token_ends(const std::string& s) {
   return ends;
 }
 
-std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_t seed) {
+// The first `fixed` inputs (the fixed set and the counts) are in every sample.
+std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_t seed, size_t& fixed) {
   const std::vector<std::string> nasty = {
       "x", "-1", "-2147483649", "2147483648", "4294967296", "9223372036854775808",
       "-9223372036854775809", "99999999999999999999999", "0", "1e9", "--5", "+7", "0x10",
@@ -62,6 +63,31 @@ std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_
   std::vector<fs::path> dirs;
   for (const auto& e : fs::directory_iterator(cases_dir / std::string(1, problem))) dirs.push_back(e.path());
   std::sort(dirs.begin(), dirs.end());
+
+  // Counts a test author could write beyond the tests' largest: every power of ten above it, and the
+  // largest 32-bit value; alone, and as the first or second field of the problem's smallest case with
+  // at least two fields. They find storage sized from a count before the input is seen to be short.
+  std::vector<std::string> counts;
+  for (int64_t c = 10; c <= 1000000000; c *= 10)
+    if (c > largest_count(problem)) counts.push_back(std::to_string(c));
+  counts.push_back("2147483647");
+  std::optional<std::string> smallest;
+  for (const auto& dir : dirs) {
+    auto in = read_file(dir / "in");
+    if (in && token_ends(*in).size() >= 2 && (!smallest || in->size() < smallest->size())) smallest = in;
+  }
+  for (const auto& c : counts) {
+    corpus.push_back({"the count " + c + " alone", c + "\n"});
+    if (!smallest) continue;
+    auto ends = token_ends(*smallest);
+    for (size_t k = 0; k < 2; ++k) {
+      size_t end = ends[k], start = end;
+      while (start > 0 && !isspace((unsigned char)(*smallest)[start - 1])) --start;
+      corpus.push_back({"the smallest case with field " + std::to_string(k + 1) + " -> " + c,
+                        smallest->substr(0, start) + c + smallest->substr(end)});
+    }
+  }
+  fixed = corpus.size();
   for (const auto& dir : dirs) {
     auto in = read_file(dir / "in");
     if (!in || in->size() > 4096 || in->empty()) continue;  // large inputs add time, not paths
@@ -118,11 +144,12 @@ int run_robust(const RobustOptions& o) {
   std::printf("%-22s %7s %9s %7s %9s %8s\n", "deliverable", "inputs", "status 0", "errors",
               "assertion", "failures");
   for (char p : o.problems) {
-    auto corpus = corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p));
+    size_t fixed = 0;
+    auto corpus = corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p), fixed);
     if (o.sample > 0 && size_t(o.sample) < corpus.size()) {  // a seeded subset, always with the fixed set
       uint64_t state = o.seed;
-      std::vector<BadInput> chosen(corpus.begin(), corpus.begin() + 7);
-      std::vector<BadInput> rest(corpus.begin() + 7, corpus.end());
+      std::vector<BadInput> chosen(corpus.begin(), corpus.begin() + fixed);
+      std::vector<BadInput> rest(corpus.begin() + fixed, corpus.end());
       for (size_t i = rest.size(); i > 1; --i) std::swap(rest[i - 1], rest[next(state) % i]);
       for (size_t i = 0; chosen.size() < size_t(o.sample) && i < rest.size(); ++i) chosen.push_back(rest[i]);
       corpus = chosen;
@@ -143,7 +170,7 @@ int run_robust(const RobustOptions& o) {
       std::map<std::string, int> counts;
       std::vector<std::string> failed;
       for (size_t i = 0; i < corpus.size(); ++i) {
-        Run r = run_program(binary, d, corpus[i].bytes, o.limit);
+        Run r = run_program(binary, d, corpus[i].bytes, o.limit, o.memory_mb);
         Outcome out = judge_run(d, r);
         if (out.pass) {
           ++counts[out.detail];

@@ -12,6 +12,7 @@ struct RobustOptions {
   uint64_t seed = 1;
   std::filesystem::path cases_dir, bin_dir, out_dir, write_dir;
   double limit = 10;
+  long memory_mb = 0;  // > 0: every run under an address-space limit of this many MiB
 };
 
 int run_robust(const RobustOptions& o);
