@@ -1,5 +1,5 @@
 // Every deliverable of the package: its problem letter, where it reads and writes, and its line end.
-// The judge knows the programs from this table only.
+// The judge knows the programs from this table only; `judge list --tsv` gives it to scripts.
 #pragma once
 
 enum class Io { Files, Console };   // <letter>.in / <letter>.out, or standard input / standard output
@@ -21,6 +21,7 @@ struct Deliverable {
   LineEnd line_end;
   Expect expect;
   bool asserts = false;  // its method stops through assertions on some inputs
+  int budget_ms = 0;     // > 0: it searches until this much of the process clock has passed
 };
 
 inline constexpr Deliverable DELIVERABLES[] = {
@@ -31,7 +32,7 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"a_paint_tree", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"a_float_sweep", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"a_float_sweep_rev", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
+    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 800},
     {"d_three_shapes", 'd', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
     {"d_roof_formula", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"d_sample_search", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
@@ -52,7 +53,7 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true},
     {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
     {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
-    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
+    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 1700},
     {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference},
     {"k_doubling_prune", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"k_level_formula", 'k', Io::Files, LineEnd::LF, Expect::Correct},
@@ -76,4 +77,15 @@ inline long largest_count(char letter) {
   for (const auto& p : PROBLEMS)
     if (p.letter == letter) return p.largest_count;
   return 0;
+}
+
+inline const char* expect_word(Expect e) {
+  switch (e) {
+    case Expect::Reference: return "reference";
+    case Expect::ReferenceMayMiss: return "reference*";
+    case Expect::Identical: return "identical";
+    case Expect::Correct: return "correct";
+    case Expect::ByDesign: return "by design";
+  }
+  return "?";
 }

@@ -16,6 +16,8 @@
 #include "robust.h"
 #include "stress.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// The problems this build holds (-DPROBLEMS at configure time); the others are not judged.
+static bool built(char problem) { return std::string(BUILT_PROBLEMS).find(problem) != std::string::npos; }
 
 // ---------------------------------------------------------------------------------------------
 // Cases
@@ -50,6 +55,74 @@ static bool applies(const Case& c, const Deliverable& d) {
     if (std::find(names.begin(), names.end(), d.name) != names.end()) return false;
   }
   return true;
+}
+
+// Every mistake in a case folder that would make the judge check less than the case means: an
+// unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
+// limit that does not parse, a missing note, a case that applies to no program. Empty when clean.
+static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
+  std::vector<std::string> errors;
+  auto of_problem = [](char p, const std::string& name) {
+    for (const auto& d : DELIVERABLES)
+      if (d.problem == p && name == d.name) return true;
+    return false;
+  };
+  std::error_code ec;
+  for (const auto& top : fs::directory_iterator(cases_dir, ec)) {
+    const std::string letter = top.path().filename().string();
+    if (!top.is_directory()) continue;  // README.md and the like
+    bool known = letter.size() == 1 && std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
+                                                    [&](const Deliverable& d) { return d.problem == letter[0]; });
+    if (!known) {
+      errors.push_back(top.path().string() + ": no problem '" + letter + "' (see judge list)");
+      continue;
+    }
+    const char p = letter[0];
+    for (const auto& entry : fs::directory_iterator(top.path())) {
+      const fs::path dir = entry.path();
+      if (!entry.is_directory()) {
+        errors.push_back(dir.string() + ": a file where a case folder is expected");
+        continue;
+      }
+      if (!fs::exists(dir / "note")) errors.push_back((dir / "note").string() + ": missing (say why the case exists)");
+      for (const auto& f : fs::directory_iterator(dir)) {
+        const std::string name = f.path().filename().string();
+        static const std::vector<std::string> plain = {"note", "in", "out", "err", "status", "only", "skip", "limit"};
+        if (std::find(plain.begin(), plain.end(), name) != plain.end()) continue;
+        size_t dot = name.find('.');
+        std::string base = name.substr(0, dot);
+        if (dot != std::string::npos && (base == "out" || base == "err" || base == "status")) {
+          if (!of_problem(p, name.substr(dot + 1)))
+            errors.push_back(f.path().string() + ": no program '" + name.substr(dot + 1) + "' in problem " + letter);
+          continue;
+        }
+        errors.push_back(f.path().string() + ": unknown file (cases/README.md lists the files of a case)");
+      }
+      for (const char* list : {"only", "skip"})
+        if (auto names = read_file(dir / list))
+          for (const auto& n : words(*names))
+            if (!of_problem(p, n)) errors.push_back((dir / list).string() + ": no program '" + n + "' in problem " + letter);
+      if (auto l = read_file(dir / "limit")) {
+        auto w = words(*l);
+        char* end = nullptr;
+        double v = w.size() == 1 ? std::strtod(w[0].c_str(), &end) : 0;
+        if (w.size() != 1 || *end || !(v > 0))
+          errors.push_back((dir / "limit").string() + ": not a positive number of seconds");
+      }
+      for (const auto& f : fs::directory_iterator(dir)) {
+        const std::string name = f.path().filename().string();
+        if (name.rfind("status", 0) != 0) continue;
+        auto w = words(read_file(f.path()).value_or(""));
+        bool ok = w.size() == 1 && (w[0] == "abort" || std::all_of(w[0].begin(), w[0].end(), ::isdigit));
+        if (!ok) errors.push_back(f.path().string() + ": not an exit status (a number, or abort)");
+      }
+      bool any = false;
+      for (const auto& d : DELIVERABLES) any = any || (d.problem == p && applies(Case{dir, ""}, d));
+      if (!any) errors.push_back(dir.string() + ": applies to no program (only and skip leave none)");
+    }
+  }
+  std::sort(errors.begin(), errors.end());
+  return errors;
 }
 
 struct Verdict {
@@ -117,7 +190,8 @@ static fs::path own_directory() {
       "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
       "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
       "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
-      "       judge list\n",
+      "       judge list [--tsv]\n"
+      "       judge lint [--cases DIR]\n",
       stderr);
   std::exit(2);
 }
@@ -130,6 +204,12 @@ static std::vector<const Deliverable*> selected(const Options& o) {
       r.push_back(&d);
   if (r.empty()) {
     std::fprintf(stderr, "judge: no deliverable matches (see judge list)\n");
+    std::exit(2);
+  }
+  std::erase_if(r, [](const Deliverable* d) { return !built(d->problem); });
+  if (r.empty()) {
+    std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS)\n",
+                 BUILT_PROBLEMS);
     std::exit(2);
   }
   return r;
@@ -149,6 +229,13 @@ static std::vector<fs::path> sorted_entries(const fs::path& dir) {
   return r;
 }
 
+// --case takes a case's name, its printed letter/name form, or a glob of either ("e/n*", "*limit*").
+static bool case_matches(const std::string& pattern, char problem, const std::string& name) {
+  if (pattern.empty()) return true;
+  const std::string full = std::string(1, problem) + "/" + name;
+  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), full.c_str(), 0) == 0;
+}
+
 static int run_cases(const Options& o) {
   int total = 0, passed = 0;
   std::string problems;
@@ -157,7 +244,7 @@ static int run_cases(const Options& o) {
   for (char p : problems) {
     std::vector<Case> cases;
     for (const auto& dir : sorted_entries(o.cases_dir / std::string(1, p)))
-      if (fs::is_directory(dir) && (o.case_name.empty() || dir.filename() == o.case_name))
+      if (fs::is_directory(dir) && case_matches(o.case_name, p, dir.filename().string()))
         cases.push_back({dir, dir.filename().string()});
     for (const auto& c : cases)
       for (const auto* d : selected(o)) {
@@ -171,8 +258,13 @@ static int run_cases(const Options& o) {
         std::fflush(stdout);
       }
   }
+  if (total == 0) {
+    std::fprintf(stderr, "judge: no case matches%s%s (cases are named letter/name, as printed)\n",
+                 o.case_name.empty() ? "" : " --case ", o.case_name.c_str());
+    return 1;
+  }
   std::printf("%d of %d runs OK%s\n", passed, total, passed == total ? "" : " -- FAILURES ABOVE");
-  return total > 0 && passed == total ? 0 : 1;
+  return passed == total ? 0 : 1;
 }
 
 // Times every deliverable named in <test>.run on <test>.in; no expectation, a hash shows agreement.
@@ -292,7 +384,7 @@ static int robust_main(const std::vector<std::string>& args) {
   }
   if (o.problems.empty())
     for (const auto& d : DELIVERABLES)
-      if (o.problems.find(d.problem) == std::string::npos &&
+      if (o.problems.find(d.problem) == std::string::npos && built(d.problem) &&
           (o.deliverable.empty() || o.deliverable == d.name))
         o.problems += d.problem;
   o.bin_dir = fs::absolute(o.bin_dir), o.out_dir = fs::absolute(o.out_dir);
@@ -307,10 +399,28 @@ int main(int argc, char** argv) {
   fs::path bench_dir;
   size_t i = 0;
   if (!args.empty() && args[0] == "list") {
+    if (args.size() > 2 || (args.size() == 2 && args[1] != "--tsv")) usage();
+    if (args.size() == 2) {  // every field, for scripts
+      std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\n");
+      for (const auto& d : DELIVERABLES)
+        std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\n", d.name, d.problem,
+                    d.io == Io::Console ? "console" : "files", d.line_end == LineEnd::CRLF ? "crlf" : "lf",
+                    expect_word(d.expect), d.asserts, d.budget_ms, built(d.problem));
+      return 0;
+    }
     for (const auto& d : DELIVERABLES)
       std::printf("%c %-22s %s %s\n", d.problem, d.name, d.io == Io::Console ? "console" : "files",
                   d.line_end == LineEnd::CRLF ? "crlf" : "lf");
     return 0;
+  }
+  if (!args.empty() && args[0] == "lint") {
+    fs::path dir = CASES_DIR;
+    if (args.size() == 3 && args[1] == "--cases") dir = args[2];
+    else if (args.size() != 1) usage();
+    auto errors = lint_cases(dir);
+    for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
+    if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
+    return errors.empty() ? 0 : 1;
   }
   if (!args.empty() && args[0] == "stress") return stress_main(args);
   if (!args.empty() && args[0] == "robust") return robust_main(args);
@@ -331,5 +441,11 @@ int main(int argc, char** argv) {
     else usage();
   }
   o.bin_dir = fs::absolute(o.bin_dir);  // the programs run in another directory
-  return mode == "bench" ? run_bench(bench_dir, o) : run_cases(o);
+  if (mode == "bench") return run_bench(bench_dir, o);
+  if (auto errors = lint_cases(o.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
+    for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
+    std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());
+    return 2;
+  }
+  return run_cases(o);
 }

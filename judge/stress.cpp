@@ -29,17 +29,6 @@ struct Tools {
   fs::path gen, validate, check, shrink;
 };
 
-const char* expect_name(Expect e) {
-  switch (e) {
-    case Expect::Reference: return "reference";
-    case Expect::ReferenceMayMiss: return "reference*";
-    case Expect::Identical: return "identical";
-    case Expect::Correct: return "correct";
-    case Expect::ByDesign: return "by design";
-  }
-  return "?";
-}
-
 // Line ends and final line feeds aside, so that programs that differ only there compare equal.
 std::string normalized(const std::string& s) {
   std::string r;
@@ -297,7 +286,7 @@ int run_stress(const StressOptions& o) {
     else if (d->expect == Expect::ByDesign && tl.caught == 0)
       result = "never caught differing", failed |= o.require_caught;
     std::string caught = d->expect == Expect::ByDesign ? std::to_string(tl.caught) : "-";
-    std::printf("%-22s %-10s %6d %7d %6d %8d %8d %9d %6s  %s\n", d->name, expect_name(d->expect),
+    std::printf("%-22s %-10s %6d %7d %6d %8d %8d %9d %6s  %s\n", d->name, expect_word(d->expect),
                 tl.tests, tl.outside, tl.identical, tl.accepted, tl.rejected, tl.undecided,
                 caught.c_str(), result.c_str());
   }

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Wrong setups the judge must refuse by name instead of passing silently: each row makes one mistake
+# in a copy of a well-formed case and names the message the judge must give. Then the --case forms:
+# a bare name, the printed letter/name form and a glob select runs; a pattern matching nothing fails.
+# usage: setups.sh <judge binary>
+judge=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fails=0
+
+# row: <what> | <shell step run inside the case copy's folder> | <expected message fragment>
+while IFS='|' read -r what step want; do
+  [ -n "$what" ] || continue
+  rm -rf "$work/cases" && mkdir -p "$work/cases/e" && cp -r "$here/cases/e/basic" "$work/cases/e/basic"
+  (cd "$work/cases/e/basic" && eval "$step")
+  msg=$("$judge" lint --cases "$work/cases" 2>&1); status=$?
+  run=$("$judge" --bin "$here/fakes" --cases "$work/cases" 2>&1); run_status=$?
+  if [ $status -ne 1 ] || ! printf '%s' "$msg" | grep -qF "$want"; then
+    echo "lint, $what: expected status 1 and '$want', got status $status: $msg"; fails=1
+  fi
+  if [ $run_status -ne 2 ] || ! printf '%s' "$run" | grep -qF "nothing was run"; then
+    echo "judge, $what: expected status 2 and no runs, got status $run_status: $run"; fails=1
+  fi
+done <<'ROWS'
+output misspelt|mv out ouput|ouput: unknown file
+expectation for an unknown program|mv out out.e_op_tre|no program 'e_op_tre' in problem e
+status misspelt|echo 1 > stauts|stauts: unknown file
+only naming an unknown program|echo amplitude nosuch > only|only: no program 'nosuch'
+only leaving no program|echo a_sweep > only|no program 'a_sweep' in problem e
+skip leaving no program|printf 'amplitude e_minmax_queue e_index_heaps e_tree_rescan e_tree_extend e_op_tree e_brute_force' > skip|applies to no program
+limit that does not parse|echo soon > limit|limit: not a positive number
+limit of zero|echo 0 > limit|limit: not a positive number
+status that is no status|echo crash > status|status: not an exit status
+note missing|rm note|note: missing
+folder for a letter that does not exist|mkdir -p ../../z/x|z: no problem 'z'
+ROWS
+
+# --case forms, on the self-test's own cases: every form below selects the case 'basic' of problem e.
+for form in basic e/basic 'e/bas*' '*asic'; do
+  out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --deliverable amplitude --case "$form" 2>&1)
+  printf '%s\n' "$out" | grep -q '^OK .*e/basic' || { echo "--case '$form' did not select e/basic: $out"; fails=1; }
+done
+if out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --case nosuch 2>&1) ||
+   ! printf '%s' "$out" | grep -q 'no case matches'; then
+  echo "--case nosuch: expected a failure naming it, got: $out"; fails=1
+fi
+[ $fails -eq 0 ] && echo "every wrong setup was refused"
+exit $fails
