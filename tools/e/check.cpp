@@ -10,19 +10,12 @@
 // beyond that, or on a test outside the contract, it exits 2 (cannot decide).
 // Exit 0 accepted; 1 rejected, with one line naming the first wrong answer; 2 undecided or usage.
 #include "test.h"
+#include "tool_main.h"
 
 const int64_t CHECK_N = 20000;
 const int64_t CHECK_QN = 200000000;
 
-int undecided(const std::string& why) {
-  std::printf("cannot decide: %s\n", why.c_str());
-  return 2;
-}
-
-int reject(size_t line, const std::string& why) {
-  std::printf("line %zu: %s\n", line, why.c_str());
-  return 1;
-}
+using tools::reject, tools::undecided;
 
 // Plain decimal: 0, or an optional minus sign and digits without a leading zero.
 bool plain(const std::string& s, size_t b, size_t e, int64_t& v) {
@@ -43,17 +36,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: check_e <input-file> <output-file>\n");
     return 2;
   }
-  std::string in, out;
-  if (!e::read_file(argv[1], in)) return undecided(std::string("cannot read ") + argv[1]);
-  if (!e::read_file(argv[2], out)) return undecided(std::string("cannot read ") + argv[2]);
+  auto in_file = tools::read_file(argv[1]), out_file = tools::read_file(argv[2]);
+  if (!in_file) undecided(std::string("cannot read ") + argv[1]);
+  if (!out_file) undecided(std::string("cannot read ") + argv[2]);
+  const std::string &in = *in_file, &out = *out_file;
   e::Test t;
-  std::string why = e::parse(in, *e::contract_of(nullptr), t);
-  if (!why.empty()) return undecided("the test is outside the contract (" + why + ")");
+  std::string why = e::violation_of(in, *e::contract_of(""), t);
+  if (!why.empty()) undecided("the test is outside the contract (" + why + ")");
   const int64_t n = t.a.size(), q = t.d.size();
   if (n > CHECK_N)
-    return undecided("n = " + std::to_string(n) + " is beyond the exhaustive check (n <= 20000)");
+    undecided("n = " + std::to_string(n) + " is beyond the exhaustive check (n <= 20000)");
   if (q * n > CHECK_QN)
-    return undecided("q * n = " + std::to_string(q * n) +
+    undecided("q * n = " + std::to_string(q * n) +
                      " is beyond the exhaustive check (q * n <= 200000000)");
 
   // least[len]: the smallest amplitude of a window of length len; first[len]: the first such start.
@@ -80,33 +74,33 @@ int main(int argc, char** argv) {
   for (int64_t j = 0; j < q; j++) {
     const size_t no = j + 1;
     if (size_t(j) >= lines.size())
-      return reject(no, "missing (the output has " + std::to_string(lines.size()) + " of " +
+      reject(no, "missing (the output has " + std::to_string(lines.size()) + " of " +
                             std::to_string(q) + " answer lines)");
     const std::string& s = lines[j];
     size_t blank = s.find(' ');
     int64_t l, r;
     if (blank == std::string::npos || !plain(s, 0, blank, l) || !plain(s, blank + 1, s.size(), r))
-      return reject(no, "expected \"l r\" in plain decimal, found " + e::shown(s));
+      reject(no, "expected \"l r\" in plain decimal, found " + tools::shown(s));
     const int64_t d = t.d[j];
     if (l < 1 || l > r || r > n)
-      return reject(no, std::to_string(l) + ".." + std::to_string(r) + " is not a window of 1.." +
+      reject(no, std::to_string(l) + ".." + std::to_string(r) + " is not a window of 1.." +
                             std::to_string(n));
     int64_t lo = t.a[l - 1], hi = t.a[l - 1];
     for (int64_t i = l - 1; i < r; i++) lo = t.a[i] < lo ? t.a[i] : lo, hi = t.a[i] > hi ? t.a[i] : hi;
     if (hi - lo > d)
-      return reject(no, "window " + std::to_string(l) + ".." + std::to_string(r) + " has amplitude " +
+      reject(no, "window " + std::to_string(l) + ".." + std::to_string(r) + " has amplitude " +
                             std::to_string(hi - lo) + " > d = " + std::to_string(d));
     int64_t best = n;
     while (least[best] > d) best--;
     if (r - l + 1 < best)
-      return reject(no, "a window of length " + std::to_string(best) + " exists for d = " +
+      reject(no, "a window of length " + std::to_string(best) + " exists for d = " +
                             std::to_string(d) + " (" + std::to_string(first[best] + 1) + ".." +
                             std::to_string(first[best] + best) + "), the answer has length " +
                             std::to_string(r - l + 1));
   }
   for (size_t j = q; j < lines.size(); j++)
     if (!lines[j].empty())
-      return reject(j + 1, "unexpected " + e::shown(lines[j]) + " after the " + std::to_string(q) +
+      reject(j + 1, "unexpected " + tools::shown(lines[j]) + " after the " + std::to_string(q) +
                                " answer lines");
   return 0;
 }

@@ -14,88 +14,78 @@
 #include <cstdlib>
 #include <cstring>
 
-struct Rng {
-  uint64_t s;
-  uint64_t next() {
-    uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  int64_t in(int64_t lo, int64_t hi) { return lo + int64_t(next() % uint64_t(hi - lo + 1)); }
-  bool one_in(int k) { return next() % uint64_t(k) == 0; }
-};
+#include "random.h"
 
-Rng rng;
+tools::Rng rng;
 int64_t B;  // |value| <= B
 
 int32_t clamp(int64_t v) { return int32_t(v < -B ? -B : v > B ? B : v); }
 
 // The lowest value of a range of width w: near either end of the range, near 0, or anywhere.
 int64_t base_for(int64_t w) {
-  switch (rng.in(0, 3)) {
+  switch (rng.between(0, 3)) {
     case 0: return -B;
     case 1: return B - w;
-    case 2: return rng.in(-5, 5);
-    default: return rng.in(-B, B - w);
+    case 2: return rng.between(-5, 5);
+    default: return rng.between(-B, B - w);
   }
 }
 
 std::vector<int32_t> values(int n) {
   std::vector<int32_t> a(n);
-  switch (rng.in(0, 7)) {
+  switch (rng.between(0, 7)) {
     case 0: {  // few distinct values
-      int64_t k = rng.in(1, 4), b = base_for(k - 1);
-      for (auto& v : a) v = int32_t(b + rng.in(0, k - 1));
+      int64_t k = rng.between(1, 4), b = base_for(k - 1);
+      for (auto& v : a) v = int32_t(b + rng.between(0, k - 1));
       break;
     }
     case 1: {  // long equal runs
       int64_t b = base_for(3);
       bool wide = rng.one_in(3);
       for (int i = 0; i < n;) {
-        int32_t v = wide ? clamp(rng.in(-B, B)) : int32_t(b + rng.in(0, 3));
-        for (int64_t len = rng.in(1, n / 3 + 1); len-- > 0 && i < n;) a[i++] = v;
+        int32_t v = wide ? clamp(rng.between(-B, B)) : int32_t(b + rng.between(0, 3));
+        for (int64_t len = rng.between(1, n / 3 + 1); len-- > 0 && i < n;) a[i++] = v;
       }
       break;
     }
     case 2: {  // a short block repeated, now and then one value changed
-      int64_t p = rng.in(1, 4), b = base_for(5);
+      int64_t p = rng.between(1, 4), b = base_for(5);
       std::vector<int32_t> block(p);
-      for (auto& v : block) v = int32_t(b + rng.in(0, 5));
+      for (auto& v : block) v = int32_t(b + rng.between(0, 5));
       for (int i = 0; i < n; i++) a[i] = block[i % p];
-      if (rng.one_in(2)) a[rng.in(0, n - 1)] = int32_t(b + rng.in(0, 5));
+      if (rng.one_in(2)) a[rng.between(0, n - 1)] = int32_t(b + rng.between(0, 5));
       break;
     }
     case 3: {  // a walk of small steps
       int64_t v = base_for(0);
-      for (auto& x : a) x = clamp(v), v = x + rng.in(-2, 2);
+      for (auto& x : a) x = clamp(v), v = x + rng.between(-2, 2);
       break;
     }
     case 4: {  // the whole range, with repeats and the two ends
       for (int i = 0; i < n; i++) {
-        int64_t r = rng.in(0, 7);
-        a[i] = i > 0 && r < 2 ? a[i - 1] : r == 2 ? int32_t(B) : r == 3 ? int32_t(-B) : clamp(rng.in(-B, B));
+        int64_t r = rng.between(0, 7);
+        a[i] = i > 0 && r < 2 ? a[i - 1] : r == 2 ? int32_t(B) : r == 3 ? int32_t(-B) : clamp(rng.between(-B, B));
       }
       break;
     }
     case 5: {  // a staircase with plateaus
-      int64_t step = rng.in(0, 2) * (rng.one_in(2) ? 1 : -1), v = step >= 0 ? base_for(0) : B - rng.in(0, 5);
+      int64_t step = rng.between(0, 2) * (rng.one_in(2) ? 1 : -1), v = step >= 0 ? base_for(0) : B - rng.between(0, 5);
       for (int i = 0; i < n; v += step)
-        for (int64_t len = rng.in(1, 3); len-- > 0 && i < n;) a[i++] = clamp(v);
+        for (int64_t len = rng.between(1, 3); len-- > 0 && i < n;) a[i++] = clamp(v);
       break;
     }
     case 6: {  // plateaus of one length between single spikes: equally long windows far apart
-      int64_t len = rng.in(1, 4), b = base_for(20);
+      int64_t len = rng.between(1, 4), b = base_for(20);
       for (int i = 0; i < n;) {
-        int32_t v = int32_t(b + rng.in(0, 10));
+        int32_t v = int32_t(b + rng.between(0, 10));
         for (int64_t k = 0; k < len && i < n; k++) a[i++] = v;
-        if (i < n) a[i++] = int32_t(b + rng.in(11, 20));
+        if (i < n) a[i++] = int32_t(b + rng.between(11, 20));
       }
       break;
     }
     default: {  // only the extremes of the range and 0
       const int64_t pick[] = {-B, -B + 1, 0, B - 1, B};
-      for (auto& v : a) v = int32_t(pick[rng.in(0, 4)]);
+      for (auto& v : a) v = int32_t(pick[rng.between(0, 4)]);
     }
   }
   return a;
@@ -109,18 +99,18 @@ int64_t amplitude(const std::vector<int32_t>& a, size_t l, size_t r) {
 
 int32_t query(const std::vector<int32_t>& a, int64_t whole) {
   int64_t d;
-  switch (rng.in(0, 7)) {
+  switch (rng.between(0, 7)) {
     case 0: d = 0; break;
     case 1: case 2: {
-      size_t l = rng.in(0, a.size() - 1), r = rng.in(l, a.size() - 1);
-      d = amplitude(a, l, r) + rng.in(-1, 1);
+      size_t l = rng.between(0, a.size() - 1), r = rng.between(l, a.size() - 1);
+      d = amplitude(a, l, r) + rng.between(-1, 1);
       break;
     }
-    case 3: d = whole + rng.in(-1, 1); break;
-    case 4: d = rng.in(1, 3); break;
-    case 5: d = rng.in(0, whole); break;
+    case 3: d = whole + rng.between(-1, 1); break;
+    case 4: d = rng.between(1, 3); break;
+    case 5: d = rng.between(0, whole); break;
     case 6: d = rng.one_in(2) ? INT32_MAX : 2000000000; break;
-    default: d = rng.in(0, 2); break;
+    default: d = rng.between(0, 2); break;
   }
   return int32_t(d < 0 ? 0 : d > INT32_MAX ? INT32_MAX : d);
 }
@@ -130,7 +120,7 @@ int32_t query(const std::vector<int32_t>& a, int64_t whole) {
 std::string messy(const e::Test& t) {
   const std::string eol = t.crlf ? "\r\n" : "\n";
   auto gap = [&]() -> std::string {
-    switch (rng.in(0, 5)) {
+    switch (rng.between(0, 5)) {
       case 0: return "\t";
       case 1: return "  ";
       case 2: return eol;
@@ -145,12 +135,12 @@ std::string messy(const e::Test& t) {
   s += (rng.one_in(2) ? gap() : eol) + std::to_string(t.d.size()) + (rng.one_in(2) ? " " : "") + eol;
   for (size_t j = 0; j < t.d.size(); j++) s += (j ? gap() : "") + std::to_string(t.d[j]);
   const char* ends[] = {"", "\n", "\r\n", "\n\n"};
-  return s + (t.d.empty() ? "" : ends[rng.in(0, 3)]);
+  return s + (t.d.empty() ? "" : ends[rng.between(0, 3)]);
 }
 
 int main(int argc, char** argv) {
   char* end = nullptr;
-  const e::Contract* c = argc == 4 ? e::contract_of(argv[3]) : e::contract_of(nullptr);
+  const e::Contract* c = argc == 4 ? e::contract_of(argv[3]) : e::contract_of("");
   uint64_t seed = argc >= 3 ? std::strtoull(argv[1], &end, 10) : 0;
   const char* size = argc >= 3 ? argv[2] : "";
   int kind = !std::strcmp(size, "tiny") ? 0 : !std::strcmp(size, "small") ? 1
@@ -159,15 +149,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>]\n");
     return 2;
   }
-  rng.s = seed * 4 + uint64_t(kind);
+  rng = tools::Rng(seed * 4 + uint64_t(kind));
   B = c->value_bound < 1000000000 ? c->value_bound : 1000000000;
   const int cap = c->max_n < e::MAX_N ? c->max_n : e::MAX_N;
   int n, q;
   switch (kind) {
-    case 0: n = rng.in(1, 8), q = rng.one_in(16) ? 0 : rng.in(1, 5); break;
-    case 1: n = rng.in(10, 60), q = rng.in(1, 10); break;
-    case 2: n = rng.in(100, 5000), q = rng.in(1, 20); break;
-    default: n = rng.one_in(2) ? cap : cap - rng.in(1, 1000), q = rng.in(1, 4);
+    case 0: n = rng.between(1, 8), q = rng.one_in(16) ? 0 : rng.between(1, 5); break;
+    case 1: n = rng.between(10, 60), q = rng.between(1, 10); break;
+    case 2: n = rng.between(100, 5000), q = rng.between(1, 20); break;
+    default: n = rng.one_in(2) ? cap : cap - rng.between(1, 1000), q = rng.between(1, 4);
   }
   e::Test t;
   t.a = values(n);

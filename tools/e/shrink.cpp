@@ -9,47 +9,18 @@
 // in all, so a test near the capacity gets only its big cuts. Exit 2 on a usage error or a test
 // that cannot be read.
 #include "test.h"
-
-#include <filesystem>
-#include <functional>
-#include <unordered_set>
+#include "tool_main.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_e <input-file> <dir>\n");
-    return 2;
-  }
-  std::string text;
-  if (!e::read_file(argv[1], text)) {
-    std::fprintf(stderr, "shrink_e: cannot read %s\n", argv[1]);
-    return 2;
-  }
+  if (argc != 3) tools::usage_error("usage: shrink_e <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_e", argv[1]);
   e::Test t;
-  std::string why = e::parse(text, *e::contract_of(nullptr), t);
-  if (!why.empty()) {
-    std::fprintf(stderr, "shrink_e: %s\n", why.c_str());
-    return 2;
-  }
-  const std::string dir = argv[2];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  int count = 0;
-  size_t bytes = 0;
-  std::unordered_set<size_t> seen{std::hash<std::string>{}(text)};
-  auto full = [&] { return count >= 3000 || bytes >= (64u << 20); };
+  std::string why = e::violation_of(text, *e::contract_of(""), t);
+  if (!why.empty()) tools::usage_error("shrink_e: " + why);
+  tools::Candidates out("shrink_e", argv[2], text);
+  auto full = [&] { return out.full(); };
   auto emit = [&](const e::Test& c) {
-    if (full() || c.a.empty()) return;
-    std::string s = e::write(c);
-    if (s == text || !seen.insert(std::hash<std::string>{}(s)).second) return;
-    std::string path = dir + "/" + std::to_string(count) + ".in";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-      std::fprintf(stderr, "shrink_e: cannot write %s\n", path.c_str());
-      std::exit(2);
-    }
-    std::fwrite(s.data(), 1, s.size(), f);
-    std::fclose(f);
-    count++, bytes += s.size();
+    if (!c.a.empty()) out.emit(e::write(c));
   };
   const size_t n = t.a.size(), q = t.d.size();
   auto with_values = [&](size_t b, size_t e) {  // a[b .. e) removed

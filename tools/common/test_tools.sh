@@ -1,0 +1,65 @@
+#!/bin/sh
+# One problem's stress tools on their fixtures, the same way for every problem:
+#   fixtures/check/table     input|output (printf format)|exit|first line printed    (check_<l>)
+#   fixtures/validate/table  input|deliverable, or - for the problem's own|exit|message  (validate_<l>)
+#   fixtures/extra.sh        optional: checks of the problem's own, run as sh extra.sh <bin> <tmp>
+# Lines starting with # are comments. Then, on generated tests, for every size but large and seeds
+# 1 to 12: the generator is deterministic and writes a test within the contract of every program of
+# the problem (the programs from judge list --tsv); and on some of them every shrink candidate is a
+# valid test other than its input.
+# usage: test_tools.sh <letter> <bin dir> <fixtures dir>
+set -u
+l=$1 bin=$2 fix=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail=0
+complain() { echo "$*"; fail=1; }
+
+if [ -f "$fix/check/table" ]; then
+  grep -v '^#' "$fix/check/table" > "$tmp/check"
+  while IFS='|' read -r input output want reason; do
+    printf "$output" > "$tmp/out"
+    got=$("$bin/check_$l" "$fix/check/$input" "$tmp/out"); status=$?
+    [ "$status" = "$want" ] && [ "$got" = "$reason" ] ||
+      complain "check_$l $input on '$output': exit $status '$got', expected exit $want '$reason'"
+  done < "$tmp/check"
+fi
+if [ -f "$fix/validate/table" ]; then
+  grep -v '^#' "$fix/validate/table" > "$tmp/validate"
+  while IFS='|' read -r input deliverable want message; do
+    if [ "$deliverable" = - ]; then got=$("$bin/validate_$l" "$fix/validate/$input"); status=$?
+    else got=$("$bin/validate_$l" "$fix/validate/$input" "$deliverable"); status=$?; fi
+    [ "$status" = "$want" ] && [ "$got" = "$message" ] ||
+      complain "validate_$l $input $deliverable: exit $status '$got', expected exit $want '$message'"
+  done < "$tmp/validate"
+fi
+if [ -f "$fix/extra.sh" ]; then
+  mkdir "$tmp/extra"
+  sh "$fix/extra.sh" "$bin" "$tmp/extra" || fail=1
+fi
+
+programs=$("$bin/judge" list --tsv | awk -F '\t' -v l="$l" '$2 == l { print $1 }')
+[ -n "$programs" ] || complain "judge list --tsv names no program of problem $l"
+for size in tiny small medium; do
+  for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    "$bin/gen_$l" $seed $size > "$tmp/a.in" && "$bin/gen_$l" $seed $size > "$tmp/b.in" ||
+      complain "gen_$l $seed $size failed"
+    cmp -s "$tmp/a.in" "$tmp/b.in" || complain "gen_$l $seed $size is not deterministic"
+    v=$("$bin/validate_$l" "$tmp/a.in") || complain "gen_$l $seed $size is outside the contract: $v"
+    for p in $programs; do
+      "$bin/gen_$l" $seed $size $p > "$tmp/p.in" || complain "gen_$l $seed $size $p failed"
+      v=$("$bin/validate_$l" "$tmp/p.in" $p) || complain "gen_$l $seed $size $p is outside its contract: $v"
+    done
+    # Shrink candidates on a few small and medium tests.
+    { [ $size = small ] && [ $seed -le 3 ]; } || { [ $size = medium ] && [ $seed -le 6 ]; } || continue
+    rm -rf "$tmp/c"
+    "$bin/shrink_$l" "$tmp/a.in" "$tmp/c" || complain "shrink_$l failed on gen_$l $seed $size"
+    for c in "$tmp"/c/*.in; do
+      [ -e "$c" ] || continue
+      v=$("$bin/validate_$l" "$c") || complain "shrink_$l candidate $c of gen_$l $seed $size is invalid: $v"
+      cmp -s "$c" "$tmp/a.in" && complain "shrink_$l candidate $c of gen_$l $seed $size equals the input"
+    done
+  done
+done
+[ $fail = 0 ] && echo "problem $l tools passed"
+exit $fail
