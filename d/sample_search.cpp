@@ -17,9 +17,11 @@
 //                           old right end and narrows slowly at first
 // Where the best rectangle is an interior one, all builds agree with the closed form under both
 // slopes up to the last digits. Where it has the height of the third eave, the area jumps from 0 there
-// and the left end, a double, stops just before the jump. Measuring the next right end from the
-// extended new left end keeps the middle of the final interval on the rectangle's side (0 10 -10 1 10 9
-// prints 100); measuring it from the old left end can leave it on the zero side (that roof prints 0).
+// and the left end, a double, stops just before the jump; the value printed depends on which side of
+// the jump the middle of the last interval falls. Measuring the next right end from the extended new
+// left end puts it on the rectangle's side more often (0 10 -10 1 10 9 prints 100, where the build
+// measuring from the old left end prints 0), but not always (3 8 -3 3 9 6 prints 0, the roof holds
+// 50.4).
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
