@@ -3,8 +3,9 @@
 // height on the slope through the apex and point 3, at least as high as y3. Each of 100 iterations
 // samples the left corner at K + 1 evenly spaced abscissas, keeps the first best sample and narrows
 // the interval around it; the area at the middle of the last interval is printed to 20 digits.
-// Cost: 100 (K + 1) evaluations, O(1) storage. Reals: coordinates, x1 - x2, y1 - y2, the left end
-// and the step are doubles; everything else is 80-bit extended.
+// Cost: 100 (K + 1) evaluations, O(1) storage. Reals: coordinates, x1 - x2, y1 - y2, the stored left
+// end and the step are doubles; everything else is 80-bit extended, the new left end included until
+// it is stored.
 // Build rules (compile definitions):
 //   SAMPLES_K               K, the number of steps per iteration
 //   EXCHANGE_EAVES          1: points 2 and 3 are exchanged when x2 > x3; 0: x2 < x3 is assumed and
@@ -15,9 +16,12 @@
 //                           length min(t + 1, K) steps from sample t - 1, so it can reach past the
 //                           old right end and narrows slowly at first
 // Where the best rectangle is an interior one, all builds agree with the closed form under both
-// slopes up to the last digits. Where it has the height of the third eave, the area jumps from 0 there,
-// the left end, a double, stops just before the jump and the value printed at the middle of
-// the final interval can be 0 (0 10 -10 1 10 9 prints 0, the roof holds 100).
+// slopes up to the last digits. Where it has the height of the third eave, the area jumps from 0 there
+// and the left end, a double, stops just before the jump; the value printed depends on which side of
+// the jump the middle of the last interval falls. Measuring the next right end from the extended new
+// left end puts it on the rectangle's side more often (0 10 -10 1 10 9 prints 100, where the build
+// measuring from the old left end prints 0), but not always (3 8 -3 3 9 6 prints 0, the roof holds
+// 50.4).
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -59,9 +63,11 @@ int main() {
       real value = area(m + (real)w * u);
       if (value > v) v = value, t = u;
     }
-    double next_c = c + (real)(t > 0 ? t - 1 : 0) * w;
-    g = (RIGHT_END_FROM_OLD_LEFT ? c : next_c) + (real)w * (t + 1 < K ? t + 1 : K);
-    c = m = next_c;
+    // The next left end is rounded to a double only where it is stored; the next right end is
+    // measured from its extended value.
+    real next_c = c + (real)(t > 0 ? t - 1 : 0) * w;
+    g = (RIGHT_END_FROM_OLD_LEFT ? (real)c : next_c) + (real)w * (t + 1 < K ? t + 1 : K);
+    c = m = (double)next_c;
   }
   real mid = (c + g) * 0.5;
   std::cout << std::setprecision(20) << (double)area(mid) << std::endl;
