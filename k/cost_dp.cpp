@@ -15,6 +15,8 @@
 #include <iostream>
 #include <vector>
 
+#include "open_files.h"
+
 static const int32_t INF = 1000000000;
 static const int32_t ROWS = 40, COLS = 100100;
 static int32_t D[ROWS][COLS], C[ROWS][COLS];
@@ -88,12 +90,7 @@ static void place(int32_t f, int32_t b, int32_t m) {
 }
 
 int main() {
-  if (!freopen("k.in", "r", stdin)) {
-    if (!freopen("k.out", "w", stdout)) return 1;
-    fprintf(stderr, "%s: cannot open k.in\n", DELIVERABLE);
-    return 1;
-  }
-  if (!freopen("k.out", "w", stdout)) return 1;
+  open_files();
   int32_t n = 0;
   std::cin >> n;
   if (n > COLS - 1) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "open_files.h"
+
 static const int32_t ROWS = 26, COLS = 100000, MAX_FOLDERS = 29999;
 static int32_t W[ROWS][COLS];
 static std::vector<std::vector<std::string>> items;  // per folder number, item texts
@@ -83,12 +85,7 @@ static int32_t rebuild(int32_t d, int32_t cnt, int32_t m) {
 }
 
 int main() {
-  if (!freopen("k.in", "r", stdin)) {
-    if (!freopen("k.out", "w", stdout)) return 1;
-    fprintf(stderr, "%s: cannot open k.in\n", DELIVERABLE);
-    return 1;
-  }
-  if (!freopen("k.out", "w", stdout)) return 1;
+  open_files();
   int32_t n = 0;
   if (scanf("%d", &n) != 1) n = 0;
 

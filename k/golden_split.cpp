@@ -11,6 +11,8 @@
 #include <iostream>
 #include <vector>
 
+#include "open_files.h"
+
 static const double PHI = 1.618033988749895;
 static const int32_t MAX_FOLDERS = 100000;
 static std::vector<int32_t> subfolders[MAX_FOLDERS + 1], files[MAX_FOLDERS + 1];
@@ -36,12 +38,7 @@ static void split(int32_t f, int32_t b, int32_t c) {
 }
 
 int main() {
-  if (!freopen("k.in", "r", stdin)) {
-    if (!freopen("k.out", "w", stdout)) return 1;
-    std::cerr << DELIVERABLE << ": cannot open k.in\n";
-    return 1;
-  }
-  if (!freopen("k.out", "w", stdout)) return 1;
+  open_files();
   int32_t n = 0;
   std::cin >> n;
   int32_t fib[47] = {1, 1}, c = 1;

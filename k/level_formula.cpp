@@ -39,20 +39,18 @@ static int32_t layout(int32_t depth, int32_t folder) {
 
 int main() {
   std::ifstream in("k.in");
-  if (!in) {
-    std::ofstream touch("k.out");
-    std::cerr << DELIVERABLE << ": cannot open k.in\n";
+  std::ofstream out("k.out");
+  if (!in || !out) {
+    std::cerr << DELIVERABLE << ": cannot open " << (in ? "k.out" : "k.in") << "\n";
     return 1;
   }
   int32_t n = 0;
   in >> n;
   const int32_t limit = 121393;  // F(25), the last entry of the Fibonacci table
   if (n > limit) {
-    std::ofstream touch("k.out");
     std::cerr << DELIVERABLE << ": n = " << n << " exceeds the limit of " << limit << "\n";
     return 1;
   }
-  std::ofstream out("k.out");
   if (n <= 4) {
     out << n << " " << 0 << std::endl;
     out << n << " ";

@@ -5,7 +5,12 @@
 // Built with DOUBLING=1 as k_doubling_prune: orders c-1 .. 0 (a power-of-two tree of 2^(c-1) files),
 // the root never collapses, and the printed order c (smallest with 2^(c-1) >= n) is that shape's order,
 // not the tree's access time: for n = 4 and every n >= 6 it is below the true optimum (n = 5: both 4).
-// Capacity: node numbers are 32-bit, so n <= F(45) (fibonacci) or n <= 2^29 (doubling).
+// Storage per node: parent and folder-children counts (8 B), a children list header (24 B) and the
+// node's entry in its parent's list (4 B), a 32 B heap block per folder list (0.38 of the nodes are
+// folders, 0.5 in the doubling tree) and a 64 B multiset entry per file-only folder (0.24 of the
+// nodes, 0.25): about 64 B per node, 68 B in the doubling tree.
+// Capacity: 512 MiB of tree storage, so n <= 2796202 (fewer than 3n nodes) or n <= 1973790 (doubling,
+// fewer than 4n nodes).
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "open_files.h"
+
 #ifndef DOUBLING
 #define DOUBLING 0
 #endif
@@ -21,6 +28,7 @@
 static std::vector<int32_t> parent, folder_children;
 static std::vector<std::vector<int32_t>> children;
 static int32_t next_node = 0, folder_count = 0;
+static const int64_t BUDGET = int64_t(1) << 29;  // bytes of storage sized from n
 
 static void build(int32_t node, int32_t order, int32_t up) {
   parent[node] = up;
@@ -36,18 +44,13 @@ static void build(int32_t node, int32_t order, int32_t up) {
 }
 
 int main() {
-  if (!freopen("k.in", "r", stdin)) {
-    if (!freopen("k.out", "w", stdout)) return 1;
-    fprintf(stderr, "%s: cannot open k.in\n", DELIVERABLE);
-    return 1;
-  }
-  if (!freopen("k.out", "w", stdout)) return 1;
+  open_files();
   int32_t n = 0;
   if (scanf("%" SCNd32, &n) != 1) n = 0;
 
   int32_t b, nodes, leaves;
   if (DOUBLING) {
-    const int32_t limit = 1 << 29;
+    const int32_t limit = BUDGET / 272;  // about 68 bytes per node, under 4n nodes: 512 MiB / 272 B
     if (n > limit) {
       fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
       return 1;
@@ -58,7 +61,7 @@ int main() {
     nodes = int32_t(1) << b;
     leaves = int32_t(1) << (b - 1);
   } else {
-    const int32_t limit = 1134903170;  // F(45): the node count F(b + 1) still fits 32 bits
+    const int32_t limit = BUDGET / 192;  // about 64 bytes per node, under 3n nodes: 512 MiB / 192 B
     if (n > limit) {
       fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
       return 1;

@@ -18,8 +18,8 @@ struct Contract {
   int64_t max_n;
 };
 inline constexpr Contract CONTRACTS[] = {
-    {"k_fibonacci_prune", 1134903170}, {"k_doubling_prune", 1 << 29}, {"k_level_formula", 121393},
-    {"k_cost_dp", 100099},             {"k_golden_split", MAX_N},      {"k_folder_merge", MAX_N},
+    {"k_fibonacci_prune", 2796202}, {"k_doubling_prune", 1973790}, {"k_level_formula", 121393},
+    {"k_cost_dp", 100099},          {"k_golden_split", MAX_N},      {"k_folder_merge", MAX_N},
 };
 
 // The largest n the named program accepts within the problem's bound; -1 for an unknown name.
