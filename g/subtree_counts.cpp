@@ -25,37 +25,48 @@ const uint32_t LONGEST_TEXT = 1000009;
 uint32_t n, k;
 std::string s;
 
-struct Node {
-  std::vector<Node*> child;
-  uint32_t count = 0;  // insertions that created this node or a node below it
-  explicit Node(uint32_t letters) : child(letters, nullptr) {}
-};
+// The trie in one pool: node v's count at count[v] (insertions that created v or a node below
+// it), its child for letter c at child[v·k + c]. The root is node 0, nobody's child, so 0 in a
+// child slot means no child.
+std::vector<uint32_t> child, count;
+std::vector<uint32_t> path;  // the nodes of the window being inserted, root first
 
-Node* root;
+uint32_t new_node() {
+  child.insert(child.end(), k, 0);
+  count.push_back(0);
+  return uint32_t(count.size() - 1);
+}
 
-// Counting insertion of the window [j, j + i) from position p; true when it created a node.
-bool insert(Node*& slot, uint32_t p, uint32_t j, uint32_t i) {
-  if (p > j + i) return false;
+// Counting insertion of the window [j, j + i): walks from the root, creating missing nodes; every
+// node on the path down to the deepest one created gains one.
+void insert(uint32_t j, uint32_t i) {
+  uint32_t v = 0, deepest = 0;
   bool created = false;
-  if (!slot) {
-    slot = new Node(k);
-    created = true;
+  path[0] = 0;
+  for (uint32_t t = 0; t < i; t++) {
+    size_t slot = size_t(v) * k + uint32_t(s[j + t] - 'a');
+    uint32_t w = child[slot];
+    if (!w) {
+      w = new_node();
+      child[slot] = w;
+      created = true;
+      deepest = t + 1;
+    }
+    path[t + 1] = v = w;
   }
-  bool below = p < j + i && insert(slot->child[s[p] - 'a'], p + 1, j, i);
-  if (!below && !created) return false;
-  slot->count++;
-  return true;
+  if (created)
+    for (uint32_t t = 0; t <= deepest; t++) count[path[t]]++;
 }
 
 // Below v the words of the answer's length number a when complete, over b shorter ones.
-std::string descend(const Node* v, uint32_t a, uint32_t b) {
+std::string descend(uint32_t v, uint32_t a, uint32_t b) {
   if (k == 0) assertion_stop(DESCENT_LINE);
   a /= k;
   b /= k;
   for (uint32_t c = 0; c < k; c++) {
-    const Node* w = v->child[c];
+    uint32_t w = child[size_t(v) * k + c];
     if (!w) return std::string(1, char('a' + c));
-    if (w->count - b != a) return char('a' + c) + descend(w, a, b);
+    if (count[w] - b != a) return char('a' + c) + descend(w, a, b);
   }
   assertion_stop(DESCENT_LINE);
 }
@@ -71,15 +82,17 @@ int main() {
   }
   if (n == 0) assertion_stop(MAIN_FLOW_LINE);
   check_text(s.data(), s.size(), n, k, -1);
+  new_node();  // the root
   uint32_t previous_total = 0, previous_new = 1, i = 1;
   for (;;) {
-    for (uint32_t j = 0; j + i <= n; j++) insert(root, j, j, i);
-    uint32_t fresh = root->count - previous_total;
+    path.resize(size_t(i) + 1);
+    for (uint32_t j = 0; j + i <= n; j++) insert(j, i);
+    uint32_t fresh = count[0] - previous_total;
     if (fresh != k * previous_new) break;
-    previous_total = root->count;
+    previous_total = count[0];
     previous_new = fresh;
     if (++i > n) assertion_stop(MAIN_FLOW_LINE);
   }
-  std::cout << descend(root, k * previous_new, previous_total) << '\n';
+  std::cout << descend(0, k * previous_new, previous_total) << '\n';
   return 0;
 }
