@@ -4,10 +4,12 @@
 // length, and the descent follows the first child, in letter order, whose count shows an
 // incomplete subtree, ending with the first missing letter: the smallest absent word.
 // Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
-// length at most D. No fixed capacity (the text is a growable string); the one-letter answer is
-// refused beyond the problem's longest text, 1,000,009 letters. Same word as the
+// length at most D, all in one pool reserved up front for the most nodes the passes can create.
+// Capacity: the text is a growable string, but n is refused beyond the node budget below; the
+// one-letter answer is refused beyond the problem's longest text, 1,000,009 letters. Same word as the
 // reference, but an empty text (n = 0) stops through the failed check where the reference
 // answers "a".
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@
 }
 const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
 const uint32_t LONGEST_TEXT = 1000009;
+// Node pool: 4k + 4 B per node, < (2k - 1)/(k - 1) nodes per letter, 221 B at k = 26: 512 MiB / 221 B
+const uint32_t NODE_BUDGET_LETTERS = 2429280;
 
 uint32_t n, k;
 std::string s;
@@ -30,6 +34,20 @@ std::string s;
 // child slot means no child.
 std::vector<uint32_t> child, count;
 std::vector<uint32_t> path;  // the nodes of the window being inserted, root first
+
+// The most nodes the passes can create: the root and, per length l, at most min(k^l, n + 1 - l),
+// up to the least l with k^l > n + 1 - l, where the passes stop at the latest. The levels before
+// it hold fewer than k/(k - 1) times its k^(l - 1) <= n words, the last one at most n.
+uint64_t node_bound() {
+  uint64_t nodes = 1, power = 1;
+  for (uint64_t l = 1; l <= n; l++) {
+    power *= k;
+    uint64_t windows = n + 1 - l;
+    nodes += std::min(power, windows);
+    if (power > windows) break;
+  }
+  return nodes;
+}
 
 uint32_t new_node() {
   child.insert(child.end(), k, 0);
@@ -81,7 +99,10 @@ int main() {
     return 0;
   }
   if (n == 0) assertion_stop(MAIN_FLOW_LINE);
-  check_text(s.data(), s.size(), n, k, -1);
+  check_text(s.data(), s.size(), n, k, NODE_BUDGET_LETTERS);
+  uint64_t nodes = node_bound();
+  child.reserve(nodes * k);
+  count.reserve(nodes);
   new_node();  // the root
   uint32_t previous_total = 0, previous_new = 1, i = 1;
   for (;;) {
