@@ -5,6 +5,8 @@
 //                       length 4 and 456,976 of length 5; 932,231 trie nodes, inside the flat table
 //   k26_beyond_table_1m n = 1,000,000, k = 26: every word of length 4 then random letters;
 //                       1,442,756 trie nodes, beyond the flat table (g_trie_table not run)
+//   k3_all_12_1m        n = 1,000,000, k = 3: every word of length 12 (de Bruijn, order 12) then
+//                       random letters; answer length 13, the deepest trie the bound allows for k = 3
 // Deterministic: splitmix64 with a fixed seed.
 #include <cstdint>
 #include <cstdio>
@@ -73,5 +75,8 @@ int main(int argc, char** argv) {
 
   write_test(dir, "k26_beyond_table_1m", 26, random_tail(cycle + cycle.substr(0, 3), 26, n),
              "g_trie_nodes\ng_occurrence_levels\ng_window_levels\ng_subtree_counts\n");
+
+  std::string ternary = de_bruijn(3, 12);
+  write_test(dir, "k3_all_12_1m", 3, random_tail(ternary + ternary.substr(0, 11), 3, n), ALL);
   return 0;
 }

@@ -4,10 +4,12 @@
 // length, and the descent follows the first child, in letter order, whose count shows an
 // incomplete subtree, ending with the first missing letter: the smallest absent word.
 // Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
-// length at most D. No fixed capacity (the text is a growable string); the one-letter answer is
-// refused beyond the problem's longest text, 1,000,009 letters. Same word as the
+// length at most D, all in one pool reserved up front for the most nodes the passes can create.
+// Capacity: the text is a growable string, but n is refused beyond the node budget below; the
+// one-letter answer is refused beyond the problem's longest text, 1,000,009 letters. Same word as the
 // reference, but an empty text (n = 0) stops through the failed check where the reference
 // answers "a".
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,41 +23,68 @@
 }
 const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
 const uint32_t LONGEST_TEXT = 1000009;
+// Node pool: 4k + 4 B per node, < (2k - 1)/(k - 1) nodes per letter, 221 B at k = 26: 512 MiB / 221 B
+const uint32_t NODE_BUDGET_LETTERS = 2429280;
 
 uint32_t n, k;
 std::string s;
 
-struct Node {
-  std::vector<Node*> child;
-  uint32_t count = 0;  // insertions that created this node or a node below it
-  explicit Node(uint32_t letters) : child(letters, nullptr) {}
-};
+// The trie in one pool: node v's count at count[v] (insertions that created v or a node below
+// it), its child for letter c at child[v·k + c]. The root is node 0, nobody's child, so 0 in a
+// child slot means no child.
+std::vector<uint32_t> child, count;
+std::vector<uint32_t> path;  // the nodes of the window being inserted, root first
 
-Node* root;
-
-// Counting insertion of the window [j, j + i) from position p; true when it created a node.
-bool insert(Node*& slot, uint32_t p, uint32_t j, uint32_t i) {
-  if (p > j + i) return false;
-  bool created = false;
-  if (!slot) {
-    slot = new Node(k);
-    created = true;
+// The most nodes the passes can create: the root and, per length l, at most min(k^l, n + 1 - l),
+// up to the least l with k^l > n + 1 - l, where the passes stop at the latest. The levels before
+// it hold fewer than k/(k - 1) times its k^(l - 1) <= n words, the last one at most n.
+uint64_t node_bound() {
+  uint64_t nodes = 1, power = 1;
+  for (uint64_t l = 1; l <= n; l++) {
+    power *= k;
+    uint64_t windows = n + 1 - l;
+    nodes += std::min(power, windows);
+    if (power > windows) break;
   }
-  bool below = p < j + i && insert(slot->child[s[p] - 'a'], p + 1, j, i);
-  if (!below && !created) return false;
-  slot->count++;
-  return true;
+  return nodes;
+}
+
+uint32_t new_node() {
+  child.insert(child.end(), k, 0);
+  count.push_back(0);
+  return uint32_t(count.size() - 1);
+}
+
+// Counting insertion of the window [j, j + i): walks from the root, creating missing nodes; every
+// node on the path down to the deepest one created gains one.
+void insert(uint32_t j, uint32_t i) {
+  uint32_t v = 0, deepest = 0;
+  bool created = false;
+  path[0] = 0;
+  for (uint32_t t = 0; t < i; t++) {
+    size_t slot = size_t(v) * k + uint32_t(s[j + t] - 'a');
+    uint32_t w = child[slot];
+    if (!w) {
+      w = new_node();
+      child[slot] = w;
+      created = true;
+      deepest = t + 1;
+    }
+    path[t + 1] = v = w;
+  }
+  if (created)
+    for (uint32_t t = 0; t <= deepest; t++) count[path[t]]++;
 }
 
 // Below v the words of the answer's length number a when complete, over b shorter ones.
-std::string descend(const Node* v, uint32_t a, uint32_t b) {
+std::string descend(uint32_t v, uint32_t a, uint32_t b) {
   if (k == 0) assertion_stop(DESCENT_LINE);
   a /= k;
   b /= k;
   for (uint32_t c = 0; c < k; c++) {
-    const Node* w = v->child[c];
+    uint32_t w = child[size_t(v) * k + c];
     if (!w) return std::string(1, char('a' + c));
-    if (w->count - b != a) return char('a' + c) + descend(w, a, b);
+    if (count[w] - b != a) return char('a' + c) + descend(w, a, b);
   }
   assertion_stop(DESCENT_LINE);
 }
@@ -70,16 +99,21 @@ int main() {
     return 0;
   }
   if (n == 0) assertion_stop(MAIN_FLOW_LINE);
-  check_text(s.data(), s.size(), n, k, -1);
+  check_text(s.data(), s.size(), n, k, NODE_BUDGET_LETTERS);
+  uint64_t nodes = node_bound();
+  child.reserve(nodes * k);
+  count.reserve(nodes);
+  new_node();  // the root
   uint32_t previous_total = 0, previous_new = 1, i = 1;
   for (;;) {
-    for (uint32_t j = 0; j + i <= n; j++) insert(root, j, j, i);
-    uint32_t fresh = root->count - previous_total;
+    path.resize(size_t(i) + 1);
+    for (uint32_t j = 0; j + i <= n; j++) insert(j, i);
+    uint32_t fresh = count[0] - previous_total;
     if (fresh != k * previous_new) break;
-    previous_total = root->count;
+    previous_total = count[0];
     previous_new = fresh;
     if (++i > n) assertion_stop(MAIN_FLOW_LINE);
   }
-  std::cout << descend(root, k * previous_new, previous_total) << '\n';
+  std::cout << descend(0, k * previous_new, previous_total) << '\n';
   return 0;
 }
