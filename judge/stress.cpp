@@ -13,6 +13,7 @@
 #include "stress.h"
 
 #include "process.h"
+#include "../tools/common/limits.h"
 
 #include <unistd.h>
 
@@ -144,7 +145,7 @@ std::vector<fs::path> numbered_files(const fs::path& dir) {
 // lexicographically smaller, so the search always ends), within the contracts, and fails the same way.
 std::string shrink(const Deliverable& d, const Deliverable& ref, std::string test, char kind,
                    const StressOptions& o, const Tools& t, int& tries) {
-  const int max_tries = 3000;
+  const int max_tries = tools::SHRINK_TRIES;
   for (bool improved = true; improved && tries < max_tries;) {
     improved = false;
     TempDir dir;
