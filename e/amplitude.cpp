@@ -1,13 +1,18 @@
-// Longest window of amplitude at most d, reference solver.
-// Sparse tables of range minima and maxima are built once; every query is one left-to-right pass
-// with two pointers, each step asking one constant-time range minimum and maximum.
-// Cost: O(n log n) to build, O(n) per query. Capacity: n <= 600,000 (about 98 MB of tables).
-// Ties go to the smallest start. n = 0 prints "0 -1" per query. Lines end in CR LF.
-// Input and output are checked: an unreadable e.in, a token that is not a 32-bit number, or a
-// failed write ends the program at once with a message and status 1.
+// amplitude: the longest window of amplitude at most d, reference solver. Sparse tables of range
+// minima and maxima are built once; every query is one left-to-right pass with two pointers, each
+// step asking one constant-time range minimum and maximum. Input and output are checked: an
+// unreadable e.in, a token that is not a 32-bit number, or a failed write ends the program at once
+// with a message and status 1.
+// Cost: O(n log n) to build, O(n) per query; about 98 MB of static tables.
+// Capacity: n <= 600,000.
+// Differs: the reference. Ties go to the smallest start; n = 0 prints "0 -1" per query; lines end
+// in CR LF.
+// Tested by: cases/e (every case), judge stress e, judge robust e.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "../common/deliverable.h"
 
 const int MAXN = 600000;
 const int LOGS = 20;
@@ -16,28 +21,23 @@ const int32_t INF = 1000000000;
 int32_t LG[MAXN + 1];
 int32_t MN[LOGS][MAXN + 1], MX[LOGS][MAXN + 1];
 
-[[noreturn]] void fail(const char* what) {
-  fprintf(stderr, "amplitude: %s\n", what);
-  exit(1);
-}
-
 // One whitespace-separated token, which must be a whole signed 32-bit decimal number.
 int32_t read_int() {
   int c = getchar();
   while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') c = getchar();
   bool neg = false;
   if (c == '-' || c == '+') neg = c == '-', c = getchar();
-  if (c < '0' || c > '9') fail("e.in: expected a number");
+  if (c < '0' || c > '9') deliverable::fail("e.in: expected a number");
   int64_t v = 0;
   for (; c >= '0' && c <= '9'; c = getchar()) {
     v = v * 10 + (c - '0');
-    if (v > int64_t(INT32_MAX) + 1) fail("e.in: expected a number");
+    if (v > int64_t(INT32_MAX) + 1) deliverable::fail("e.in: expected a number");
   }
   if (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
-    fail("e.in: expected a number");
+    deliverable::fail("e.in: expected a number");
   ungetc(c, stdin);
   if (neg) v = -v;
-  if (v > INT32_MAX) fail("e.in: expected a number");
+  if (v > INT32_MAX) deliverable::fail("e.in: expected a number");
   return int32_t(v);
 }
 
@@ -63,17 +63,11 @@ int32_t rmax(int s, int e) {
 int32_t amp(int32_t hi, int32_t lo) { return int32_t(uint32_t(hi) - uint32_t(lo)); }
 
 int main() {
-  bool in_ok = freopen("e.in", "r", stdin) != nullptr;
-  bool out_ok = freopen("e.out", "w", stdout) != nullptr;
-  if (!in_ok) fail("cannot open e.in");
-  if (!out_ok) fail("cannot open e.out");
+  deliverable::reopen_standard_streams("e.in", "e.out");
 
   int32_t n = read_int();
   skip_line();
-  if (n > MAXN) {
-    fprintf(stderr, "amplitude: n = %d exceeds the limit of %d\n", n, MAXN);
-    exit(1);
-  }
+  if (n > MAXN) deliverable::refuse("n", n, MAXN);
   for (int i = 1, k = 0; i <= n; i++) {
     while ((2 << k) <= i) k++;
     LG[i] = k;
@@ -95,9 +89,9 @@ int main() {
       while (r <= n && amp(rmax(l, r + 1), rmin(l, r + 1)) <= d) r++;
       if (r - l > bestR - bestL) bestL = l, bestR = r;
     }
-    if (printf("%d %d\r\n", bestL, bestR - 1) < 0) fail("write to e.out failed");
+    if (printf("%d %d\r\n", bestL, bestR - 1) < 0) deliverable::fail("write to e.out failed");
   }
   fclose(stdin);
-  if (fclose(stdout) != 0) fail("write to e.out failed");
+  if (fclose(stdout) != 0) deliverable::fail("write to e.out failed");
   return 0;
 }

@@ -1,8 +1,12 @@
-// Longest window of amplitude at most d, by extending every start value by value with a running
-// minimum and maximum until the amplitude exceeds d or the sequence ends; no auxiliary structure.
-// Cost per query: the sum of the scanned window lengths, up to n^2 / 2 when d covers the whole
-// sequence. Capacity: n <= 600,000. Ties go to the smallest start, as in the reference.
-// n = 0 prints "1 1" (the untouched best window) where the reference prints "0 -1".
+// e_brute_force: the longest window of amplitude at most d, by extending every start value by value
+// with a running minimum and maximum until the amplitude exceeds d or the sequence ends; no
+// auxiliary structure.
+// Cost: per query the sum of the scanned window lengths, up to n^2 / 2 when d covers the whole
+// sequence; 2.4 MB static.
+// Capacity: n <= 600,000.
+// Differs: identical to the reference (ties to the smallest start, LF line ends) except n = 0,
+// which prints "1 1" (the untouched best window) where the reference prints "0 -1".
+// Tested by: cases/e (empty_sequence pins n = 0), judge stress e.
 #include <cstdint>
 #include <cstdio>
 

@@ -1,11 +1,13 @@
-// Longest window of amplitude at most d, by two pointers over indexed heaps.
-// The window is held at once in a maximum heap and a minimum heap with position arrays, so the
-// value leaving the window is deleted from the middle; the amplitude is the difference of the
-// roots. A query stops as soon as no later start can beat the best window. Every deletion writes
-// its two heap positions (maximum heap, then minimum heap) as a trace line on standard error.
-// Cost: O(n log n) per query. Capacity: n <= 600,008 (the heaps also take the sentinel a[n]).
-// Ties go to the smallest start. n = 0 prints "0 -1", as the reference does; a negative d admits
-// no window and prints "0 -1" without a pass (the pass would empty the heaps).
+// e_index_heaps: the longest window of amplitude at most d, by two pointers over indexed heaps. The
+// window is held at once in a maximum heap and a minimum heap with position arrays, so the value
+// leaving the window is deleted from the middle; the amplitude is the difference of the roots. A
+// query stops as soon as no later start can beat the best window. Every deletion writes its two
+// heap positions (maximum heap, then minimum heap) as a trace line on standard error.
+// Cost: O(n log n) per query, most of it writing the flushed trace; about 17 MB static.
+// Capacity: n <= 600,008 (the heaps also take the sentinel a[n]).
+// Differs: identical to the reference (LF line ends); n = 0 prints "0 -1" like it. A negative d
+// admits no window and prints "0 -1" without a pass (the pass would empty the heaps).
+// Tested by: cases/e (trace_worked_example and early_stop_no_trace pin the trace), judge stress e.
 #include <cstdint>
 #include <cstdio>
 

@@ -1,10 +1,14 @@
-// Longest window of amplitude at most d, by two pointers over a minimum/maximum queue.
-// The window lives in a queue made of two stacks whose entries carry the running minimum and
-// maximum below them, so the window's amplitude costs two reads; no preprocessing.
-// Cost: O(n) amortised per query. Capacity: n <= 600,010 (about 16.8 MB).
-// Ties go to the smallest start, as in the reference. n = 0 prints "1 0" (the untouched best
-// window) where the reference prints "0 -1". An empty stack counts as 1,000,000,000 for the
-// minimum and -1,000,000,000 for the maximum, so values beyond that range read as too far apart.
+// e_minmax_queue: the longest window of amplitude at most d, by two pointers over a minimum/maximum
+// queue. The window lives in a queue made of two stacks whose entries carry the running minimum
+// and maximum below them, so the window's amplitude costs two reads; no preprocessing.
+// Cost: O(n) amortised per query; about 16.8 MB static.
+// Capacity: n <= 600,010.
+// Differs: identical to the reference (ties to the smallest start, LF line ends) except n = 0,
+// which prints "1 0" (the untouched best window) where the reference prints "0 -1". An empty stack
+// counts as 1,000,000,000 for the minimum and -1,000,000,000 for the maximum, so values beyond
+// that range read as too far apart.
+// Tested by: cases/e (empty_sequence, values_beyond_sentinels), judge stress e,
+// tests/stress/broken_solver.sh (a copy with its tie rule turned round is caught).
 #include <cstdint>
 #include <cstdio>
 

@@ -1,12 +1,15 @@
-// Longest window of amplitude at most d, by two pointers over two segment-tree objects of one
-// kind, each carrying its combining operation (called through a function pointer) and that
-// operation's identity: one built with maximum, one with minimum. Leaf i is node n - 1 + i and
-// node i has children 2i + 1 and 2i + 2, which works for any n.
-// Cost: O(n) to build, O(n log n) per query, no early stop. Capacity: n <= 600,000.
-// A later window of the greatest length replaces an earlier one, so ties go to the largest start
-// where the reference takes the smallest. n = 0 prints "1 0" where the reference prints "0 -1".
-// Every fold starts from the identity (1,000,000,000 for the minimum, -1,000,000,000 for the
-// maximum), so values beyond that range read as too far apart and the windows come out shorter.
+// e_op_tree: the longest window of amplitude at most d, by two pointers over two segment-tree
+// objects of one kind, each carrying its combining operation (called through a function pointer)
+// and that operation's identity: one built with maximum, one with minimum. Leaf i is node n - 1 + i
+// and node i has children 2i + 1 and 2i + 2, which works for any n.
+// Cost: O(n) to build, O(n log n) per query, no early stop; about 12 MB static.
+// Capacity: n <= 600,000.
+// Differs: a later window of the greatest length replaces an earlier one, so ties go to the
+// largest start where the reference takes the smallest; n = 0 prints "1 0" where the reference
+// prints "0 -1". Every fold starts from the identity (1,000,000,000 for the minimum,
+// -1,000,000,000 for the maximum), so values beyond that range read as too far apart and the
+// windows come out shorter.
+// Tested by: cases/e (tie_first_window, alternating_ties, values_beyond_sentinels), judge stress e.
 #include <cstdint>
 #include <cstdio>
 

@@ -1,12 +1,15 @@
-// Longest window of amplitude at most d, by two pointers over bottom-up minimum and maximum
-// segment trees (2^20 leaves, built once). Built twice:
+// e_tree_rescan, e_tree_extend: the longest window of amplitude at most d, by two pointers over
+// bottom-up minimum and maximum segment trees (2^20 leaves, built once). Built twice:
 //   EXTEND=0, e_tree_rescan: every candidate end is tested with a full tree query over the
-//     window; every start is visited. O(n log n) per query.
+//     window; every start is visited.
 //   EXTEND=1, e_tree_extend: one tree query per start, then the running minimum and maximum are
-//     updated value by value; stops once no later start can give a longer window. O(n + s log n)
-//     per query for s starts visited.
-// Capacity: n <= 600,000 (two trees of 8 MB). Ties go to the smallest start, as in the
-// reference, and n = 0 prints "0 -1" like it.
+//     updated value by value; stops once no later start can give a longer window.
+// Cost: O(n log n) per query (rescan); O(n + s log n) per query for s starts visited (extend); two
+// trees of 8 MB.
+// Capacity: n <= 600,000.
+// Differs: identical to the reference (ties to the smallest start, n = 0 prints "0 -1", LF line
+// ends).
+// Tested by: cases/e (every case), judge stress e.
 #include <cstdint>
 #include <cstdio>
 
