@@ -56,18 +56,7 @@ inline std::string to_crlf(const std::string& lf) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Running one program
-
-struct Run {
-  bool timed_out = false;
-  int exit_status = 0;    // valid when !signaled
-  int signal = 0;         // valid when signaled
-  bool signaled = false;
-  double seconds = 0;
-  long max_rss_kb = 0;
-  std::optional<std::string> output;  // output file or standard output; nullopt when no file
-  std::string error;                  // standard error
-};
+// Running a process: every program and tool the judge starts goes through spawn().
 
 struct TempDir {
   fs::path root;
@@ -85,18 +74,30 @@ struct TempDir {
   }
 };
 
-// memory_mb > 0 limits the program's address space to that many MiB (an allocation beyond it fails).
-inline Run run_program(const fs::path& binary, const Deliverable& d,
-                       const std::optional<std::string>& input, double limit_seconds,
-                       long memory_mb = 0) {
-  Run run;
-  TempDir tmp;
-  fs::path work = tmp.root / "work";
-  fs::create_directory(work);
-  const std::string letter(1, d.problem);
-  if (input) write_file(work / (letter + ".in"), *input);
-  fs::path out_path = tmp.root / "stdout", err_path = tmp.root / "stderr";
+struct SpawnOptions {
+  std::vector<std::string> argv;  // argv[0] is the program's path
+  fs::path cwd;                   // empty: the judge's own
+  fs::path stdin_path;            // empty: /dev/null
+  double limit_seconds = 0;       // > 0: killed (its whole process group) when it runs longer
+  long memory_mb = 0;             // > 0: address space limited to that many MiB
+};
 
+struct Spawned {
+  bool timed_out = false;
+  bool signaled = false;
+  int signal = 0;       // valid when signaled
+  int exit_status = 0;  // valid when !signaled; 127 when it could not be started
+  double seconds = 0;
+  long max_rss_kb = 0;
+  std::string out, err;  // standard output and standard error
+};
+
+// Runs one process in its own process group, standard output and error captured through files (no
+// pipe to fill up), and waits for it or for its time limit.
+inline Spawned spawn(const SpawnOptions& o) {
+  Spawned s;
+  TempDir tmp;
+  const fs::path out_path = tmp.root / "stdout", err_path = tmp.root / "stderr";
   auto start = steady_clock::now();
   pid_t pid = fork();
   if (pid < 0) {
@@ -105,45 +106,87 @@ inline Run run_program(const fs::path& binary, const Deliverable& d,
   }
   if (pid == 0) {
     setpgid(0, 0);
-    if (memory_mb > 0) {
-      rlimit as{rlim_t(memory_mb) << 20, rlim_t(memory_mb) << 20};
+    if (o.memory_mb > 0) {
+      rlimit as{rlim_t(o.memory_mb) << 20, rlim_t(o.memory_mb) << 20};
       if (setrlimit(RLIMIT_AS, &as) != 0) _exit(126);
     }
-    if (chdir(work.c_str()) != 0) _exit(126);
-    int in_fd = open(d.io == Io::Console && input ? (letter + ".in").c_str() : "/dev/null", O_RDONLY);
+    if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) _exit(126);
+    int in_fd = open(o.stdin_path.empty() ? "/dev/null" : o.stdin_path.c_str(), O_RDONLY);
     int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
     dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
     close(in_fd), close(out_fd), close(err_fd);
-    execl(binary.c_str(), binary.filename().c_str(), (char*)nullptr);
-    std::fprintf(stderr, "judge: cannot execute %s: %s\n", binary.c_str(), std::strerror(errno));
+    std::vector<char*> argv;
+    for (const auto& a : o.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(o.argv[0].c_str(), argv.data());
+    std::fprintf(stderr, "judge: cannot execute %s: %s\n", o.argv[0].c_str(), std::strerror(errno));
     _exit(127);
   }
   setpgid(pid, pid);
 
   int status = 0;
   rusage usage{};
-  auto deadline = start + std::chrono::duration<double>(limit_seconds);
+  auto deadline = start + std::chrono::duration<double>(o.limit_seconds);
   for (;;) {
     pid_t r = wait4(pid, &status, WNOHANG, &usage);
     if (r == pid) break;
-    if (steady_clock::now() > deadline) {
+    if (o.limit_seconds > 0 && steady_clock::now() > deadline) {
       kill(-pid, SIGKILL);
       wait4(pid, &status, 0, &usage);
-      run.timed_out = true;
+      s.timed_out = true;
       break;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  run.seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
+  s.seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
   kill(-pid, SIGKILL);  // leftovers of the process group, if any
-  run.max_rss_kb = usage.ru_maxrss;
-  run.signaled = WIFSIGNALED(status);
-  if (run.signaled) run.signal = WTERMSIG(status);
-  else run.exit_status = WEXITSTATUS(status);
-  run.output = d.io == Io::Console ? read_file(out_path) : read_file(work / (letter + ".out"));
-  run.error = read_file(err_path).value_or("");
+  s.max_rss_kb = usage.ru_maxrss;
+  s.signaled = WIFSIGNALED(status);
+  if (s.signaled) s.signal = WTERMSIG(status);
+  else s.exit_status = WEXITSTATUS(status);
+  s.out = read_file(out_path).value_or("");
+  s.err = read_file(err_path).value_or("");
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running one deliverable
+
+struct Run {
+  bool timed_out = false;
+  int exit_status = 0;    // valid when !signaled
+  int signal = 0;         // valid when signaled
+  bool signaled = false;
+  double seconds = 0;
+  long max_rss_kb = 0;
+  std::optional<std::string> output;  // output file or standard output; nullopt when no file
+  std::string error;                  // standard error
+};
+
+// The deliverable in a fresh empty directory holding only <letter>.in (the console build also gets
+// it on standard input). memory_mb > 0 limits its address space (an allocation beyond it fails).
+inline Run run_program(const fs::path& binary, const Deliverable& d,
+                       const std::optional<std::string>& input, double limit_seconds,
+                       long memory_mb = 0) {
+  TempDir tmp;
+  const fs::path work = tmp.root / "work";
+  fs::create_directory(work);
+  const std::string letter(1, d.problem);
+  if (input) write_file(work / (letter + ".in"), *input);
+  SpawnOptions o;
+  o.argv = {binary.string()};
+  o.cwd = work;
+  if (d.io == Io::Console && input) o.stdin_path = work / (letter + ".in");
+  o.limit_seconds = limit_seconds;
+  o.memory_mb = memory_mb;
+  Spawned s = spawn(o);
+  Run run;
+  run.timed_out = s.timed_out, run.signaled = s.signaled, run.signal = s.signal;
+  run.exit_status = s.exit_status, run.seconds = s.seconds, run.max_rss_kb = s.max_rss_kb;
+  run.output = d.io == Io::Console ? std::optional<std::string>(s.out) : read_file(work / (letter + ".out"));
+  run.error = s.err;
   return run;
 }
 
@@ -198,36 +241,27 @@ inline std::string describe_exit(const Run& r) {
                     : "status " + std::to_string(r.exit_status);
 }
 
-// A tool run: a binary with arguments, in the current directory, standard output captured.
+// A tool run: a binary with arguments, in the current directory, standard output captured, within
+// a time limit (a hung checker must not hang a stress run).
 struct ToolRun {
-  int status = -1;  // exit status, or -1 when killed by a signal or not executable
+  int status = -1;  // exit status, or -1 when killed by a signal, out of time, or not executable
+  bool timed_out = false;
   std::string out;
 };
 
-inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args) {
-  TempDir tmp;
-  fs::path out_path = tmp.root / "stdout";
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("judge: fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out_fd < 0) _exit(126);
-    dup2(out_fd, 1);
-    close(out_fd);
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    std::fprintf(stderr, "judge: cannot execute %s: %s\n", binary.c_str(), std::strerror(errno));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
+inline constexpr double TOOL_LIMIT_SECONDS = 120;
+
+inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
+                        double limit_seconds = TOOL_LIMIT_SECONDS) {
+  SpawnOptions o;
+  o.argv = {binary.string()};
+  o.argv.insert(o.argv.end(), args.begin(), args.end());
+  o.limit_seconds = limit_seconds;
+  Spawned s = spawn(o);
+  if (!s.err.empty()) std::fputs(s.err.c_str(), stderr);  // a tool's own complaint stays visible
   ToolRun r;
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = read_file(out_path).value_or("");
+  r.timed_out = s.timed_out;
+  r.status = s.signaled || s.timed_out || s.exit_status == 127 ? -1 : s.exit_status;
+  r.out = s.out;
   return r;
 }
