@@ -1,0 +1,13 @@
+#!/bin/sh
+# The README's table of programs names exactly the judge's deliverables, each under its problem.
+# usage: readme.sh <judge binary> <README.md>
+table=$(sed -n 's/^| \([A-K]\) | `\([a-z0-9_]*\)` |.*/\1 \2/p' "$2" | tr 'A-Z' 'a-z' | sort)
+known=$("$1" list --tsv | awk -F '\t' 'NR > 1 { print $2, $1 }' | sort)
+if [ "$table" != "$known" ]; then
+  echo "README.md's programs (<) and judge/deliverables.h (>) differ:"
+  a=$(mktemp) b=$(mktemp)
+  printf '%s\n' "$table" > "$a"; printf '%s\n' "$known" > "$b"
+  diff "$a" "$b"; rm -f "$a" "$b"
+  exit 1
+fi
+echo "README.md lists the $(printf '%s\n' "$known" | wc -l) deliverables of the judge's table"
