@@ -4,8 +4,9 @@
 // line in an ordered set (highest first, heights compared exactly in 64-bit integers at sweep_x),
 // records for each segment the segment directly below its lower end, and answers each query through
 // these landing links with full path compression.
-// Cost: O((n + m) log(n + m)) time, O(n + m) memory. No fixed capacity; values are signed 64-bit and
-// every height product must fit in 64 bits (not checked).
+// Cost: O((n + m) log(n + m)) time, O(n + m) memory. Values are signed 64-bit and every height product
+// must fit in 64 bits (not checked). The storage sized from n and m is kept within 512 MiB, half for
+// each count: a larger n or m is refused before anything is allocated.
 // COARSE_EVENTS: one kind for all left ends, one for all right ends, so at a shared x a rising
 // segment's lookup sees only the segments starting there with a smaller index, and a falling segment's
 // lookup sees only the segments ending there with a larger index; elsewhere the answers are the same.
@@ -38,6 +39,12 @@ const int32_t FALLING_LEFT = 0, RISING_LEFT = 0, QUERY = 1, FALLING_RIGHT = 2, R
 const int32_t FALLING_LEFT = 0, RISING_LEFT = 1, QUERY = 2, FALLING_RIGHT = 3, RISING_RIGHT = 4;
 #endif
 const size_t KINDS = 5;
+
+// About 188 bytes per segment (40 record, 2 x 16 events and their sorting copy, 4 landing, 80 set node):
+// 256 MiB / 188 B.
+const int32_t SEGMENT_LIMIT = (1 << 28) / 188;
+// About 44 bytes per query (8 coordinate, 16 event and its sorting copy, 4 first hit): 256 MiB / 44 B.
+const int32_t QUERY_LIMIT = (1 << 28) / 44;
 
 vector<Segment> segments;
 vector<int32_t> landing;  // segment below the lower end, or -1
@@ -185,6 +192,13 @@ bool read(int32_t& v) {
   return true;
 }
 
+void check_count(const char* name, int32_t count, int32_t limit) {
+  if (count > limit) {
+    fprintf(stderr, DELIVERABLE ": %s = %d exceeds the limit of %d\n", name, count, limit);
+    exit(1);
+  }
+}
+
 int main() {
 #if !CONSOLE_IO
   bool have_input = freopen("a.in", "r", stdin) != nullptr;
@@ -199,21 +213,26 @@ int main() {
   // A short input stops the reading; the values not read stay zero.
   int32_t n = 0, m = 0;
   read(n);
+  check_count("n", n, SEGMENT_LIMIT);
+  segments.reserve(max(n, 0));
   for (int32_t i = 0; i < n && !in_failed; ++i) {
     Segment s{0, 0, 0, 0, i};
     read(s.x1); read(s.y1); read(s.x2); read(s.y2);
     segments.push_back(s);
   }
+  read(m);
+  check_count("m", m, QUERY_LIMIT);
+  vector<int64_t> queries;
+  queries.reserve(max(m, 0));
+  for (int64_t q = 0; int32_t(queries.size()) < m && read(q);) queries.push_back(q);
+  // A short input answers the queries it holds: m lines for queries that are not there could run
+  // to gigabytes.
   vector<Event> events;
+  events.reserve(2 * segments.size() + queries.size());
   for (const Segment& s : segments) {
     events.push_back({s.x1, exits_right(s) ? FALLING_LEFT : RISING_LEFT, s.index});
     events.push_back({s.x2, exits_right(s) ? FALLING_RIGHT : RISING_RIGHT, s.index});
   }
-  read(m);
-  vector<int64_t> queries;
-  for (int64_t q = 0; int32_t(queries.size()) < m && read(q);) queries.push_back(q);
-  // A short input answers the queries it holds: m lines for queries that are not there could run
-  // to gigabytes.
   for (size_t j = 0; j < queries.size(); ++j) events.push_back({queries[j], QUERY, int32_t(j)});
   sort_events(events);
 
