@@ -3,7 +3,9 @@
 //               on a grid of every 8th x, so most endpoint x are shared; half the queries on the grid.
 //   long_chain  n = m = 300,000: a staircase in which every segment lands on the next, so the first
 //               query walks one chain of 300,000 links.
-// Every test stays within the capacities of all seven deliverables (x within the painting map).
+//   full_range  shared_x with two queries at the ends of the 64-bit range, so the events' x span all
+//               64 bits (the exact sweeps only: the other solvers read 32-bit values).
+// The first two tests stay within the capacities of all seven deliverables (x within the painting map).
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -23,15 +25,16 @@ int64_t uniform(int64_t lo, int64_t hi) { return lo + int64_t(next_random() % ui
 
 const int32_t N = 300000, M = 300000;
 const int32_t MAP_LO = -1048576, MAP_HI = 1048575;
-const char* DELIVERABLES[] = {"a_sweep",      "a_sweep_twin",  "a_sweep_console",  "a_sweep_coarse",
-                              "a_paint_tree", "a_float_sweep", "a_float_sweep_rev"};
+const vector<const char*> ALL = {"a_sweep",      "a_sweep_twin",  "a_sweep_console",  "a_sweep_coarse",
+                                 "a_paint_tree", "a_float_sweep", "a_float_sweep_rev"};
+const vector<const char*> EXACT = {"a_sweep", "a_sweep_twin", "a_sweep_console", "a_sweep_coarse"};
 
 struct Segment {
   int32_t x1, y1, x2, y2;
 };
 
 void write_test(const string& dir, const string& name, const vector<Segment>& segments,
-                const vector<int32_t>& queries) {
+                const vector<int64_t>& queries, const vector<const char*>& deliverables = ALL) {
   string path = dir + "/" + name + ".in";
   FILE* f = fopen(path.c_str(), "w");
   if (!f) {
@@ -41,11 +44,11 @@ void write_test(const string& dir, const string& name, const vector<Segment>& se
   fprintf(f, "%zu\n", segments.size());
   for (const Segment& s : segments) fprintf(f, "%d %d %d %d\n", s.x1, s.y1, s.x2, s.y2);
   fprintf(f, "%zu\n", queries.size());
-  for (int32_t q : queries) fprintf(f, "%d\n", q);
+  for (int64_t q : queries) fprintf(f, "%" PRId64 "\n", q);
   fclose(f);
   path = dir + "/" + name + ".run";
   f = fopen(path.c_str(), "w");
-  for (const char* d : DELIVERABLES) fprintf(f, "%s\n", d);
+  for (const char* d : deliverables) fprintf(f, "%s\n", d);
   fclose(f);
 }
 
@@ -69,18 +72,21 @@ void shared_x(const string& dir) {
       last_y = s.y2;
     }
   }
-  vector<int32_t> queries;
+  vector<int64_t> queries;
   for (int32_t j = 0; j < M; ++j)
     queries.push_back(j % 2 ? int32_t(uniform(MAP_LO, MAP_HI)) : int32_t(uniform(X_LO / GRID, X_HI / GRID)) * GRID);
   write_test(dir, "shared_x", segments, queries);
+  queries[1] = INT64_MIN;
+  queries[2] = INT64_MAX;
+  write_test(dir, "full_range", segments, queries, EXACT);
 }
 
 void long_chain(const string& dir) {
   // Segment i runs from (i, -2i) to (i + 2, -2i - 1); at x = i + 2 segment i + 1 is 1.5 lower.
   vector<Segment> segments;
   for (int32_t i = 0; i < N; ++i) segments.push_back({i, -2 * i, i + 2, -2 * i - 1});
-  vector<int32_t> queries{0};
-  while (int32_t(queries.size()) < M) queries.push_back(int32_t(uniform(-10, N + 10)));
+  vector<int64_t> queries{0};
+  while (int32_t(queries.size()) < M) queries.push_back(uniform(-10, N + 10));
   write_test(dir, "long_chain", segments, queries);
 }
 
