@@ -4,7 +4,7 @@
 # failure, a .work file adds a rate on both sides), then a baseline whose e_minmax_queue is really
 # amplitude (CR LF output: the sides differ, and the run must fail), then no baseline at all.
 # usage: selftest.sh <bin dir>
-bin=$1
+bin=$(cd "$1" && pwd)
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 fail() { echo "bench self-test: $1"; printf '%s\n' "$table"; exit 1; }
