@@ -232,8 +232,11 @@ int run_bench(const BenchOptions& o) {
         print_row("", "", "baseline", base, rate);
         bool match = same_outputs(now, base);
         failures += !base.ok + !match;
-        std::printf("%-22s %-22s %-8s %-10s %7.2fx %-15s %8s %7.2fx %-18s %s\n", "", "", "ratio", "",
-                    base.wall / now.wall, "speed", "", now.mb / base.mb, "memory",
+        // The fastest runs' ratio beside the medians': on a busy machine it is often the steadier.
+        char fastest[32];
+        std::snprintf(fastest, sizeof fastest, "fastest %.2fx", base.lo / now.lo);
+        std::printf("%-22s %-22s %-8s %-10s %7.2fx %-15s %8s %7.2fx %-18s %s\n", "", "", "ratio",
+                    "speed", base.wall / now.wall, fastest, "", now.mb / base.mb, "memory",
                     match ? "outputs match" : "OUTPUTS DIFFER");
       }
       std::fflush(stdout);
