@@ -1,7 +1,8 @@
 // The judge: runs deliverables on test cases and reports one verdict per deliverable and case.
 //
 //   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]
-//   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]
+//   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
+//               [--limit SECONDS]
 //   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
 //   judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]
 //   judge list
@@ -12,6 +13,7 @@
 // byte for byte with the case's expectation; cases/README.md describes a case folder.
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
+#include "bench.h"
 #include "process.h"
 #include "robust.h"
 #include "stress.h"
@@ -185,7 +187,8 @@ static fs::path own_directory() {
 [[noreturn]] static void usage() {
   std::fputs(
       "usage: judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]\n"
-      "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--limit SECONDS]\n"
+      "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
+      "                   [--runs N] [--limit SECONDS]\n"
       "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
       "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
       "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
@@ -213,12 +216,6 @@ static std::vector<const Deliverable*> selected(const Options& o) {
     std::exit(2);
   }
   return r;
-}
-
-static const Deliverable* find_deliverable(const std::string& name) {
-  for (const auto& d : DELIVERABLES)
-    if (name == d.name) return &d;
-  return nullptr;
 }
 
 static std::vector<fs::path> sorted_entries(const fs::path& dir) {
@@ -267,46 +264,6 @@ static int run_cases(const Options& o) {
   return passed == total ? 0 : 1;
 }
 
-// Times every deliverable named in <test>.run on <test>.in; no expectation, a hash shows agreement.
-static int run_bench(const fs::path& dir, const Options& o) {
-  std::printf("%-24s %-22s %-14s %9s %9s  %s\n", "test", "deliverable", "exit", "seconds", "MB",
-              "output");
-  int failures = 0;
-  for (const auto& in_path : sorted_entries(dir)) {
-    if (in_path.extension() != ".in") continue;
-    fs::path run_list = in_path;
-    run_list.replace_extension(".run");
-    auto names = words(read_file(run_list).value_or(""));
-    std::string input = *read_file(in_path);
-    for (const auto& name : names) {
-      const Deliverable* d = find_deliverable(name);
-      if (!d) {
-        std::fprintf(stderr, "judge: %s names unknown deliverable %s\n", run_list.c_str(), name.c_str());
-        return 2;
-      }
-      if ((!o.problem.empty() && o.problem[0] != d->problem) ||
-          (!o.deliverable.empty() && o.deliverable != d->name))
-        continue;
-      fs::path binary = o.bin_dir / d->name;
-      if (!fs::exists(binary)) {
-        std::printf("%-24s %-22s MISSING\n", in_path.stem().c_str(), d->name);
-        ++failures;
-        continue;
-      }
-      Run r = run_program(binary, *d, input, o.limit);
-      uint64_t h = 1469598103934665603ull;  // FNV-1a of the output
-      for (unsigned char ch : r.output.value_or("")) h = (h ^ ch) * 1099511628211ull;
-      std::string exit = r.timed_out ? "TIME" : describe_exit(r);
-      failures += r.timed_out || r.signaled || r.exit_status != 0;
-      std::printf("%-24s %-22s %-14s %9.3f %9.1f  %zu bytes, hash %08llx\n", in_path.stem().c_str(),
-                  d->name, exit.c_str(), r.seconds, r.max_rss_kb / 1024.0,
-                  r.output ? r.output->size() : 0, (unsigned long long)(h >> 32));
-      std::fflush(stdout);
-    }
-  }
-  return failures ? 1 : 0;
-}
-
 static std::vector<std::string> split_commas(const std::string& s) {
   std::vector<std::string> r;
   for (size_t start = 0;;) {
@@ -353,6 +310,31 @@ static int stress_main(const std::vector<std::string>& args) {
   return run_stress(o);
 }
 
+static int bench_main(const std::vector<std::string>& args) {
+  if (args.size() < 2) usage();
+  BenchOptions o;
+  o.dir = args[1];
+  o.bin_dir = own_directory();
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) usage();
+    const std::string& v = args[++i];
+    if (a == "--problem") o.problem = v;
+    else if (a == "--deliverable") o.deliverable = v;
+    else if (a == "--bin") o.bin_dir = v;
+    else if (a == "--baseline-bin") o.baseline_dir = v;
+    else if (a == "--runs") o.runs = std::atoi(v.c_str());
+    else if (a == "--limit") o.limit = std::atof(v.c_str());
+    else usage();
+  }
+  if (o.runs < 1) usage();
+  // the programs run in another directory
+  o.bin_dir = fs::absolute(o.bin_dir);
+  if (!o.baseline_dir.empty()) o.baseline_dir = fs::absolute(o.baseline_dir);
+  o.dir = fs::absolute(o.dir);
+  return run_bench(o);
+}
+
 static int robust_main(const std::vector<std::string>& args) {
   RobustOptions o;
   o.cases_dir = CASES_DIR;
@@ -395,9 +377,6 @@ int main(int argc, char** argv) {
   Options o;
   o.bin_dir = own_directory();
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string mode = "cases";
-  fs::path bench_dir;
-  size_t i = 0;
   if (!args.empty() && args[0] == "list") {
     if (args.size() > 2 || (args.size() == 2 && args[1] != "--tsv")) usage();
     if (args.size() == 2) {  // every field, for scripts
@@ -424,11 +403,8 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "stress") return stress_main(args);
   if (!args.empty() && args[0] == "robust") return robust_main(args);
-  if (!args.empty() && args[0] == "bench") {
-    if (args.size() < 2) usage();
-    mode = "bench", bench_dir = args[1], i = 2;
-  }
-  for (; i < args.size(); ++i) {
+  if (!args.empty() && args[0] == "bench") return bench_main(args);
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) usage();
     const std::string& v = args[++i];
@@ -441,7 +417,6 @@ int main(int argc, char** argv) {
     else usage();
   }
   o.bin_dir = fs::absolute(o.bin_dir);  // the programs run in another directory
-  if (mode == "bench") return run_bench(bench_dir, o);
   if (auto errors = lint_cases(o.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());
