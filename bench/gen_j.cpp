@@ -10,8 +10,8 @@
 //   targets as fit, about 1900): "YES" from every method, the random orders on their first order.
 // late_order (5555 vertices, the random orders' capacity): six targets on one path whose paths to
 //   their sources (leaves beyond the last of them) cover the ones further on, so only one of their
-//   720 relative orders is good, among 38 targets each beside its own source: "YES" from every
-//   method, and j_random_orders meets its first good order only at attempt 549, as counted by
+//   720 relative orders is good, among 38 targets each beside its own source: "YES" (timed on the
+//   pair test and the random orders, beyond the reference's 5100 vertices); j_random_orders meets its first good order only at attempt 549, as counted by
 //   tools/j/first_good_order.py (a model of rand() and of the shuffle); its .work file gives that
 //   count so the benchmark reports simulated orders per second.
 // Vertex numbers are shuffled in every test. Deterministic (splitmix64, fixed seeds).
@@ -47,7 +47,9 @@ std::vector<int> shuffled(int n, SplitMix64& rng) {
   return p;
 }
 
+// random_attempts > 0: the attempt at which j_random_orders meets its first good order, for .work.
 void write(const std::string& dir, const std::string& name, const Test& t, SplitMix64& rng,
+           const char* programs = "j_order_graph\nj_pair_conflicts\nj_random_orders\n",
            int random_attempts = 0) {
   std::vector<int> label = shuffled(t.n, rng);
   FILE* in = fopen((dir + "/" + name + ".in").c_str(), "w");
@@ -59,7 +61,7 @@ void write(const std::string& dir, const std::string& name, const Test& t, Split
   for (auto [v, c] : t.targets) fprintf(in, "%d %d\n", label[v] + 1, c);
   fclose(in);
   FILE* run = fopen((dir + "/" + name + ".run").c_str(), "w");
-  fputs("j_order_graph\nj_pair_conflicts\nj_random_orders\n", run);
+  fputs(programs, run);
   fclose(run);
   if (random_attempts > 0) {
     FILE* work = fopen((dir + "/" + name + ".work").c_str(), "w");
@@ -175,6 +177,7 @@ int main(int argc, char** argv) {
   write(dir, "random_tree", random_tree(rng), rng);
   write(dir, "random_tree_adjacent", random_tree_adjacent(rng), rng);
   SplitMix64 late_rng{LATE_SEED};
-  write(dir, "late_order", late_order(late_rng), late_rng, LATE_FIRST_GOOD);
+  write(dir, "late_order", late_order(late_rng), late_rng, "j_pair_conflicts\nj_random_orders\n",
+        LATE_FIRST_GOOD);
   return 0;
 }
