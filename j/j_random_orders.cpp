@@ -22,6 +22,8 @@
 
 const int MAX_N = 5555;
 const double BUDGET_MS = 1700;
+// Each target listed takes 4 B in the target list, up to twice that while it grows: 512 MiB / 8 B.
+const int MAX_TARGETS = 67108864;
 
 // Colours are kept as colour - 1 in 64 bits, so that every 32-bit colour read stays distinct.
 int64_t src_colour[MAX_N];    // colour - 1, -1 none
@@ -170,6 +172,7 @@ int main() {
   }
   int fixed_color_cnt = 0;
   std::cin >> fixed_color_cnt;
+  checked("fixed_color_cnt", fixed_color_cnt, INT_MIN, MAX_TARGETS);
   for (int i = 0; i < fixed_color_cnt; ++i) {
     int v = 0, final_color = 0;
     std::cin >> v >> final_color;
