@@ -181,7 +181,8 @@ int main() {
     targets.push_back(v);
   }
 
-  // The source of each target, as the highest-numbered vertex of its colour (scanning only the first n).
+  // The source of each target: the highest-numbered of the first n vertices with its colour as source
+  // colour. A final colour 0 (kept as -1) thus names the highest vertex that is no source.
   std::map<int64_t, int> highest;
   for (int v = 0; v < n; ++v) highest[src_colour[v]] = v;
   for (int t : targets) {
