@@ -18,6 +18,9 @@
 
 const int MAX_N = 5100;
 const int MAX_COLOUR = 5099;
+// Each target listed may add up to 5,098 path entries, 5,098 successors from them and 5,100 as a
+// destroyer's follower, 4 B each, about 61 KB: 512 MiB / 61,184 B.
+const int MAX_TARGETS = 8774;
 
 std::vector<int> adj[MAX_N];
 int mark[MAX_N];                             // 0 none, -colour source, +colour target
@@ -116,6 +119,7 @@ int main() {
   }
   int fixed_color_cnt = 0;
   std::cin >> fixed_color_cnt;
+  checked("fixed_color_cnt", fixed_color_cnt, INT_MIN, MAX_TARGETS);
   for (int i = 0; i < fixed_color_cnt; ++i) {
     int v = 0, final_color = 0;
     scanf("%d %d", &v, &final_color);

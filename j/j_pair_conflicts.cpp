@@ -13,6 +13,8 @@
 #include <vector>
 
 const int MAX_N = 5555;
+// Each target listed takes 4 B in its colour's list, up to twice that while the list grows: 512 MiB / 8 B.
+const int MAX_TARGETS = 67108864;
 
 int src_colour[MAX_N];    // colour - 1, -1 none
 int final_colour[MAX_N];  // colour - 1, -1 none
@@ -97,6 +99,7 @@ int main() {
   }
   int fixed_color_cnt;
   VERIFY(scanf("%d", &fixed_color_cnt) == 1, 82);
+  checked("fixed_color_cnt", fixed_color_cnt, INT_MIN, MAX_TARGETS);
   for (int i = 0; i < fixed_color_cnt; ++i) {
     int v, final_color;
     VERIFY(scanf("%d%d", &v, &final_color) == 2, 86);

@@ -2,8 +2,11 @@
 // The target list is shuffled in place with rand() (one value per position, never reseeded, never
 // reset), then the operations are simulated in that order, each from the highest-numbered source of
 // its colour; "YES" on the first order that leaves every target its final colour, "NO" once more than
-// 1700 ms have passed. Cost: O(t * n) per order, t targets; memory O(n).
-// Capacity: 5555 vertices; colours are only compared.
+// 1700 ms have passed. Each target's source is found once, before the search. On a tree over the n
+// vertices a path is painted by climbing from both ends in the tree rooted at vertex 1: O(t * d + n)
+// per order, t targets, d the tree's height. Any other graph keeps the whole-graph depth-first
+// search per operation, whose visiting order decides what it paints: O(t * n) per order.
+// Memory O(n + t). Capacity: 5555 vertices; colours are only compared.
 // A "NO" is only a failed search. A target that no operation paints (its own source) counts as
 // wrong, so such inputs are "NO" where the reference answers "YES"; only the highest-numbered
 // source of a colour serves it, the reference's is the last read.
@@ -13,19 +16,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <utility>
 #include <vector>
 
 const int MAX_N = 5555;
 const double BUDGET_MS = 1700;
+// Each target listed takes 4 B in the target list, up to twice that while it grows: 512 MiB / 8 B.
+const int MAX_TARGETS = 67108864;
 
 // Colours are kept as colour - 1 in 64 bits, so that every 32-bit colour read stays distinct.
 int64_t src_colour[MAX_N];    // colour - 1, -1 none
 int64_t final_colour[MAX_N];  // colour - 1, -1 none
 std::vector<int> adj[MAX_N];
 std::vector<int> targets;  // vertices, reordered by every shuffle
+int source_for[MAX_N];     // per target vertex: the highest-numbered vertex of its colour, -1 none
+std::vector<int> checked_targets;  // the vertices below n with a final colour
 int64_t paint[MAX_N];      // colour - 1, -1 unpainted
 unsigned char visited[MAX_N];
+bool is_tree;              // the edges form a tree over vertices 0 .. n - 1
+int parent[MAX_N], depth[MAX_N];  // in the tree rooted at vertex 0
 
 [[noreturn]] void assertion_failed(const char* expression, int line) {
   fprintf(stderr, "Assertion failed: %s, file j_random_orders, line %d\n", expression, line);
@@ -45,11 +55,48 @@ int64_t clock_ms() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Roots the graph at vertex 0 by a breadth-first search; a tree when every vertex is reached by
+// n - 1 edges whose ends all lie below n.
+bool root_tree(int n) {
+  for (int u = n; u < MAX_N; ++u)
+    if (!adj[u].empty()) return false;
+  std::vector<int> queue{0};
+  for (int i = 0; i < n; ++i) parent[i] = -2;  // -2 not reached
+  parent[0] = -1;
+  depth[0] = 0;
+  for (size_t h = 0; h < queue.size(); ++h) {
+    int u = queue[h];
+    for (int v : adj[u])
+      if (parent[v] == -2) {
+        parent[v] = u;
+        depth[v] = depth[u] + 1;
+        queue.push_back(v);
+      }
+  }
+  return int(queue.size()) == n;
+}
+
+// On the tree: paints the path from t to s, t included and s excluded, climbing the deeper end.
+// A target beyond the n vertices has no edges: nothing to paint.
+void paint_path(int n, int t, int s, int64_t colour) {
+  if (t >= n) return;
+  int a = t, b = s;
+  while (a != b) {
+    if (depth[a] >= depth[b]) {
+      paint[a] = colour;
+      a = parent[a];
+    } else {
+      b = parent[b];
+      paint[b] = colour;
+    }
+  }
+}
+
 struct Frame { int u; size_t next; bool found; };
 Frame frames[MAX_N];
 
-// Paints the path from t towards s (t included, s excluded) by a depth-first search over the whole
-// tree, with an explicit stack in the recursive visiting order.
+// On any other graph: paints from t towards s (t included, s excluded) by a depth-first search over
+// t's whole component, with an explicit stack in the recursive visiting order.
 void paint_towards(int t, int s) {
   int top = 0;
   bool found = false;  // result of the search just finished
@@ -84,16 +131,18 @@ bool simulate(int n) {
   for (int i = 0; i < n; ++i) paint[i] = -1;
   for (int t : targets) {
     const int64_t c = final_colour[t];
-    int s = -1;
-    for (int v = n - 1; v >= 0 && s < 0; --v)
-      if (src_colour[v] == c) s = v;
+    const int s = source_for[t];
     VERIFY(s >= 0, 38);
     if (paint[s] != -1 && paint[s] != c) return false;
-    for (int i = 0; i < n; ++i) visited[i] = 0;
-    paint_towards(t, s);
+    if (is_tree) {
+      paint_path(n, t, s, c);
+    } else {
+      for (int i = 0; i < n; ++i) visited[i] = 0;
+      paint_towards(t, s);
+    }
   }
-  for (int i = 0; i < n; ++i)
-    if (final_colour[i] != -1 && paint[i] != final_colour[i]) return false;
+  for (int i : checked_targets)
+    if (paint[i] != final_colour[i]) return false;
   return true;
 }
 
@@ -123,6 +172,7 @@ int main() {
   }
   int fixed_color_cnt = 0;
   std::cin >> fixed_color_cnt;
+  checked("fixed_color_cnt", fixed_color_cnt, INT_MIN, MAX_TARGETS);
   for (int i = 0; i < fixed_color_cnt; ++i) {
     int v = 0, final_color = 0;
     std::cin >> v >> final_color;
@@ -130,6 +180,18 @@ int main() {
     final_colour[v] = int64_t(final_color) - 1;
     targets.push_back(v);
   }
+
+  // The source of each target: the highest-numbered of the first n vertices with its colour as source
+  // colour. A final colour 0 (kept as -1) thus names the highest vertex that is no source.
+  std::map<int64_t, int> highest;
+  for (int v = 0; v < n; ++v) highest[src_colour[v]] = v;
+  for (int t : targets) {
+    auto it = highest.find(final_colour[t]);
+    source_for[t] = it == highest.end() ? -1 : it->second;
+  }
+  for (int i = 0; i < n; ++i)
+    if (final_colour[i] != -1) checked_targets.push_back(i);
+  is_tree = n >= 1 && root_tree(n);
 
   const int64_t start = clock_ms();
   for (;;) {
