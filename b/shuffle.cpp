@@ -1,15 +1,25 @@
-// Problem B: stand up to 32 people in a row so that each of the groups A, B and C is one unbroken run.
-// Random search: shuffle the row in place with rand() (never seeded, one value per position, taken
-// modulo i + 1), check the three runs, repeat until a row passes or 0.8 s of wall clock have passed
-// since the input was read; then "Impossible". O(n) per attempt.
-// Capacity: 32 people, tokens of at most 4 characters, texts of at most 255 characters with their
-// line feed. A token outside the six memberships belongs to no group and is printed as it was read.
+// Problem B: stand up to 32 people in a row so that each of the groups A, B and C is one unbroken
+// run. Random search: shuffle the row in place with rand() (never seeded, one value per position,
+// taken modulo i + 1, the row never reset), check the three runs, and repeat until a row passes or
+// 0.8 s of wall clock have passed since the input was read; then "Impossible".
+// Cost: O(n) time per attempt, attempts bounded by the 0.8 s budget; fixed arrays of 32 people.
+// Capacity: n up to 32 (refused beyond, with status 1); a token is read up to 4 characters and a text
+// up to 255 with its line feed, the rest of a longer one read as the next person. A token outside
+// the six memberships belongs to no group and is printed as it was read.
+// Differs: the reference. It says "Impossible" when the budget runs out, even where a valid
+// row exists that the shuffles did not meet.
+// Tested by: the cases in cases/b (row_carries_over and all_alike pin the generator's use,
+// impossible_abc the budget, capacity_32, text_limit, long_token and too_many_people the limits,
+// missing_input the input file); judge stress b against check_b's exhaustive decision; judge robust
+// b; tests/output_unwritable.sh for an output file it cannot open.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "../common/deliverable.h"
 
 const int MAX_PEOPLE = 32;
 const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};
@@ -59,20 +69,13 @@ long long clock_ms() {
 }
 
 int main() {
-  bool opened = freopen("b.in", "r", stdin) != nullptr;
-  if (!freopen("b.out", "w", stdout)) {
-    fprintf(stderr, DELIVERABLE ": cannot open b.out\n");
-    return 1;
-  }
-  if (!opened) {
-    fprintf(stderr, DELIVERABLE ": cannot open b.in\n");
-    return 1;
-  }
+  // Both files opened before either failure is reported, the output's first: with neither, the
+  // message names b.out (deliverable::reopen_standard_streams would name b.in).
+  const bool opened = freopen("b.in", "r", stdin) != nullptr;
+  if (!freopen("b.out", "w", stdout)) deliverable::fail("cannot open b.out");
+  if (!opened) deliverable::fail("cannot open b.in");
   if (scanf("%d ", &n) != 1) n = 0;
-  if (n > MAX_PEOPLE) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, MAX_PEOPLE);
-    return 1;
-  }
+  if (n > MAX_PEOPLE) deliverable::refuse("n", n, MAX_PEOPLE);
   for (int i = 0; i < n; i++) {
     Member& p = people[i];
     row[i] = i;

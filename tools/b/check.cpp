@@ -10,8 +10,11 @@
 // (people of one membership are interchangeable), remembering dead states: at most 27 * 6^4 * 7^2,
 // about 1.7 million, for 32 people. So the checker never needs to give up.
 #include "test.h"
+#include "tool_main.h"
 
 #include <map>
+
+using tools::reject, tools::undecided;
 
 struct Row {
   std::vector<int> membership;  // by row position
@@ -28,13 +31,34 @@ std::string person_line(const Person& p) {
 
 int membership_of_line(const std::string& s) { return membership_of(s.substr(0, s.find(' '))); }
 
-std::string reject(const std::string& why) {
-  std::printf("%s\n", why.c_str());
-  std::exit(1);
+// Why a reading of the output fails, at which output line; line 0 when it does not.
+struct Reason {
+  size_t line = 0;
+  std::string why;
+};
+
+// An output line as the checker's reasons show it: quoted, at most `limit` bytes, tab, CR and LF as
+// \t, \r, \n, other control bytes in hex, other bytes as they are. Not tools::shown: a person's
+// line is long, its tabs are part of what must match, and the reasons have always read this way.
+std::string shown_line(const std::string& s, size_t limit = 24) {
+  std::string r = "\"";
+  for (size_t i = 0; i < s.size() && i < limit; i++) {
+    unsigned char c = s[i];
+    if (c == '\n') r += "\\n";
+    else if (c == '\r') r += "\\r";
+    else if (c == '\t') r += "\\t";
+    else if (c < 32 || c == 127) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      r += hex;
+    } else r += char(c);
+  }
+  if (s.size() > limit) r += "...";
+  return r + "\"";
 }
 
-// The first group that is not one run, as a reason; empty when all three are.
-std::string broken_group(const Row& r) {
+// The first group that is not one run, as a reason; none when all three are.
+Reason broken_group(const Row& r) {
   for (int g = 0; g < 3; g++) {
     size_t k = 0, n = r.membership.size();
     auto member = [&](size_t i) { return (GROUPS_OF[r.membership[i]] >> g & 1) != 0; };
@@ -44,14 +68,14 @@ std::string broken_group(const Row& r) {
     size_t end = k;
     while (k < n && !member(k)) k++;
     if (k < n)
-      return "line " + std::to_string(r.line[k]) + ": group " + GROUP_NAMES[g] +
-             " is not one unbroken run (members at " +
-             (end == first + 1 ? "row " + std::to_string(end)
-                               : "rows " + std::to_string(first + 1) + "-" + std::to_string(end)) +
-             ", then row " + std::to_string(end + 1) + " is none, then row " + std::to_string(k + 1) +
-             " is one again)";
+      return {size_t(r.line[k]),
+              std::string("group ") + GROUP_NAMES[g] + " is not one unbroken run (members at " +
+                  (end == first + 1 ? "row " + std::to_string(end)
+                                    : "rows " + std::to_string(first + 1) + "-" + std::to_string(end)) +
+                  ", then row " + std::to_string(end + 1) + " is none, then row " +
+                  std::to_string(k + 1) + " is one again)"};
   }
-  return "";
+  return {};
 }
 
 int main(int argc, char** argv) {
@@ -59,17 +83,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: check_b <input-file> <output-file>\n");
     return 2;
   }
-  std::string input, output, error;
-  for (int k = 1; k <= 2; k++)
-    if (!read_file(argv[k], k == 1 ? input : output)) {
-      std::printf("cannot decide: cannot read %s\n", argv[k]);
-      return 2;
-    }
+  auto input_file = tools::read_file(argv[1]);
+  if (!input_file) undecided(std::string("cannot read ") + argv[1]);
+  auto output_file = tools::read_file(argv[2]);
+  if (!output_file) undecided(std::string("cannot read ") + argv[2]);
+  const std::string& output = *output_file;
   Test t;
-  if (!parse_test(input, t, error)) {
-    std::printf("cannot decide: the test is outside the contract: %s\n", error.c_str());
-    return 2;
-  }
+  const std::string error = violation_of(*input_file, t);
+  if (!error.empty()) undecided("the test is outside the contract: " + error);
   const int n = int(t.people.size());
 
   std::vector<std::string> lines;
@@ -85,22 +106,21 @@ int main(int argc, char** argv) {
 
   if (lines.empty()) {
     if (n == 0) return 0;
-    reject("line 1: the output is empty, but the row must hold the n = " + std::to_string(n) +
-           " people");
+    reject(1, "the output is empty, but the row must hold the n = " + std::to_string(n) + " people");
   }
   if (lines[0] == "Impossible") {
     if (lines.size() > 1)
-      reject("line 2: nothing may follow \"Impossible\" (found " + quoted(lines[1]) + ")");
-    if (n == 0) reject("line 1: \"Impossible\", but for n = 0 the empty row is valid");
+      reject(2, "nothing may follow \"Impossible\" (found " + shown_line(lines[1]) + ")");
+    if (n == 0) reject(1, "\"Impossible\", but for n = 0 the empty row is valid");
     std::vector<int> row;
     if (find_row(counts_of(t), row)) {
       std::string order;
       for (int k : row) order += std::string(order.empty() ? "" : " ") + MEMBERSHIPS[k];
-      reject("line 1: \"Impossible\", but a valid row exists (memberships in order: " + order + ")");
+      reject(1, "\"Impossible\", but a valid row exists (memberships in order: " + order + ")");
     }
     return 0;
   }
-  if (n == 0) reject("line 1: n = 0, so the row must be empty (found " + quoted(lines[0]) + ")");
+  if (n == 0) reject(1, "n = 0, so the row must be empty (found " + shown_line(lines[0]) + ")");
 
   // The person whose text has no line feed (only the last one can lack it), and the others' lines.
   int open = t.people.back().text.back() == '\n' ? -1 : n - 1;
@@ -115,8 +135,8 @@ int main(int argc, char** argv) {
   }
 
   // Where the open person stands: at = -1 nowhere, else on line `at`, alone or run into the next.
-  // Returns the first reason the reading fails, or "" with the row filled in.
-  auto read_row = [&](int at, bool merged, Row& r) -> std::string {
+  // Returns the first reason the reading fails, or none with the row filled in.
+  auto read_row = [&](int at, bool merged, Row& r) -> Reason {
     std::map<std::string, int> left = lined;
     auto take = [&](const std::string& s) {
       auto it = left.find(s);
@@ -125,31 +145,29 @@ int main(int argc, char** argv) {
       return true;
     };
     for (size_t L = 0; L < lines.size(); L++) {
-      const int number = int(L) + 1;
+      const size_t number = L + 1;
       if (int(L) == at) {
-        r.membership.push_back(t.people[size_t(open)].membership), r.line.push_back(number);
+        r.membership.push_back(t.people[size_t(open)].membership), r.line.push_back(int(number));
         if (!merged) continue;
         std::string rest = lines[L].substr(open_raw.size());
         if (!take(rest))
-          return "line " + std::to_string(number) +
-                 ": after the last person's text, which has no line feed, " + quoted(rest, 60) +
-                 " is not the line of a person still to be placed";
-        r.membership.push_back(membership_of_line(rest)), r.line.push_back(number);
+          return {number, "after the last person's text, which has no line feed, " + shown_line(rest, 60) +
+                              " is not the line of a person still to be placed"};
+        r.membership.push_back(membership_of_line(rest)), r.line.push_back(int(number));
         continue;
       }
       if (int(r.membership.size()) == n)
-        return "line " + std::to_string(number) + ": all n = " + std::to_string(n) +
-               " people stand in the row already (found " + quoted(lines[L]) + ")";
+        return {number, "all n = " + std::to_string(n) + " people stand in the row already (found " +
+                            shown_line(lines[L]) + ")"};
       if (!take(lines[L]))
-        return "line " + std::to_string(number) + ": " + quoted(lines[L], 60) +
-               " is not the line of a person still to be placed" +
-               " (membership, one space, the text as given)";
-      r.membership.push_back(membership_of_line(lines[L])), r.line.push_back(number);
+        return {number, shown_line(lines[L], 60) + " is not the line of a person still to be placed" +
+                            " (membership, one space, the text as given)"};
+      r.membership.push_back(membership_of_line(lines[L])), r.line.push_back(int(number));
     }
     if (int(r.membership.size()) < n)
-      return "line " + std::to_string(lines.size() + 1) + ": the row ends after " +
-             std::to_string(r.membership.size()) + " of the n = " + std::to_string(n) + " people";
-    return "";
+      return {lines.size() + 1, "the row ends after " + std::to_string(r.membership.size()) +
+                                    " of the n = " + std::to_string(n) + " people"};
+    return {};
   };
 
   struct Reading { int at; bool merged; };
@@ -165,13 +183,13 @@ int main(int argc, char** argv) {
     }
     if (readings.empty()) readings.push_back({-1, false});
   }
-  std::string first_reason;
+  Reason first;
   for (const Reading& g : readings) {
     Row r;
-    std::string why = read_row(g.at, g.merged, r);
-    if (why.empty()) why = broken_group(r);
-    if (why.empty()) return 0;
-    if (first_reason.empty()) first_reason = why;
+    Reason why = read_row(g.at, g.merged, r);
+    if (why.line == 0) why = broken_group(r);
+    if (why.line == 0) tools::accept();
+    if (first.line == 0) first = why;
   }
-  reject(first_reason);
+  reject(first.line, first.why);
 }

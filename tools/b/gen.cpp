@@ -7,24 +7,17 @@
 // over the memberships that keep every group one run, so every kind of valid row shape appears.
 // Texts and layout vary on their own: inner and trailing blanks, tabs, token-like and "Impossible"
 // texts, identical people, the longest texts, blank lines and indentation, CR LF line ends, a last
-// line without a line feed. Deterministic: splitmix64 seeded from the arguments.
+// line without a line feed. Deterministic: the tools' generator, seeded from the arguments.
+#include "random.h"
 #include "test.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 
-uint64_t state;
-uint64_t next_random() {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-int below(int n) { return int(next_random() % uint64_t(n)); }
-int between(int lo, int hi) { return lo + below(hi - lo + 1); }
-bool chance(int percent) { return below(100) < percent; }
+tools::Rng rng;
+int below(int n) { return int(rng.between(0, n - 1)); }
+int between(int lo, int hi) { return int(rng.between(lo, hi)); }
+bool chance(int percent) { return rng.chance(percent); }
 
 // Share of all orders of the people that keep every group one run: valid membership orders times
 // the orders within each membership, over n!. Counted over the same states as find_row.
@@ -153,7 +146,7 @@ std::string random_text(bool tricky, int longest) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4 || (argc == 4 && !known_deliverable(argv[3]))) {
+  if (argc < 3 || argc > 4 || (argc == 4 && !tools::contract_named(CONTRACTS, argv[3]))) {
     std::fprintf(stderr, "usage: gen_b <seed> <tiny|small|medium|large> [b_shuffle]\n");
     return 2;
   }
@@ -167,9 +160,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gen_b: unknown size %s\n", argv[2]);
     return 2;
   }
-  state = std::strtoull(argv[1], nullptr, 10);
-  for (char ch : size) state = state * 131 + uint64_t(ch);
-  next_random();
+  // This problem's own seeding (not tools::seed_of), so that a seed replays the tests it always gave.
+  uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+  for (char ch : size) seed = seed * 131 + uint64_t(ch);
+  rng = tools::Rng(seed);
+  rng.next();
 
   int n = between(lo, hi);
   if (size == "large" && chance(50)) n = MAX_PEOPLE;

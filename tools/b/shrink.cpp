@@ -5,10 +5,9 @@
 // (ABC to AB, BC or A; AB to A or B; BC to B or C; B or C to A), the text made "x", cut to its
 // first half or by its last character, the layout made plain. The count n is rewritten to match;
 // every candidate stays within the contract, and none equals the input. At most a few hundred
-// candidates for 32 people.
+// candidates for 32 people, well within the shared limits.
 #include "test.h"
-
-#include <set>
+#include "tool_main.h"
 
 std::string line_end(const std::string& text) {
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) return "\r\n";
@@ -45,31 +44,16 @@ std::string simpler_text(const std::string& text, int cut) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_b <input-file> <dir>\n");
-    return 2;
-  }
-  std::string input, error;
+  if (argc != 3) tools::usage_error("usage: shrink_b <input-file> <dir>");
+  const std::string input = tools::read_or_fail("shrink_b", argv[1]);
   Test t;
-  if (!read_file(argv[1], input) || !parse_test(input, t, error)) {
-    std::fprintf(stderr, "shrink_b: %s is not a valid test%s%s\n", argv[1], error.empty() ? "" : ": ",
-                 error.c_str());
-    return 2;
-  }
-  std::set<std::string> seen{input};
-  int written = 0;
+  const std::string error = violation_of(input, t);
+  if (!error.empty()) tools::usage_error(std::string("shrink_b: ") + argv[1] + " is not a valid test: " + error);
+  tools::Candidates out("shrink_b", argv[2], input);
   auto offer = [&](const Test& c) {
-    std::string bytes = format_test(c), problem;
+    const std::string bytes = format_test(c);
     Test check;
-    if (!seen.insert(bytes).second || !parse_test(bytes, check, problem)) return;
-    std::string path = std::string(argv[2]) + "/" + std::to_string(written++) + ".in";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-      std::fprintf(stderr, "shrink_b: cannot write %s\n", path.c_str());
-      std::exit(2);
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    if (violation_of(bytes, check).empty()) out.emit(bytes);
   };
   const std::vector<Person>& people = t.people;
   const size_t n = people.size();

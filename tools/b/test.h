@@ -6,9 +6,11 @@
 // including the line feed, or to the end of the input for the last person; at most 255 characters
 // and no NUL byte. Only whitespace may follow the last person.
 #pragma once
+#include "contract.h"
+#include "reader.h"
+
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,21 @@ const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};
 const char GROUP_NAMES[3] = {'A', 'B', 'C'};
 // Bit g set: membership index k belongs to group GROUP_NAMES[g].
 const int GROUPS_OF[6] = {1, 1 | 2, 1 | 2 | 4, 2, 2 | 4, 4};
+
+struct Contract {
+  const char* name;
+};
+
+// b_shuffle reads into fixed arrays of exactly the problem's capacity, so its contract is the problem's.
+inline constexpr Contract CONTRACTS[] = {{"b_shuffle"}};
+static_assert(tools::covers_every_deliverable('b', CONTRACTS),
+              "every problem B program needs its row in CONTRACTS, and every row a program");
+
+// The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
+inline const Contract* contract_of(const std::string& name) {
+  static const Contract problem{""};
+  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+}
 
 using Counts = std::array<int, 6>;  // people per membership index
 
@@ -36,127 +53,108 @@ struct Test {
   std::string tail;   // whitespace after the last person's text (or after n)
 };
 
-inline bool known_deliverable(const std::string& name) { return name == "b_shuffle"; }
-
-inline bool read_file(const char* path, std::string& bytes) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  for (size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, k);
-  std::fclose(f);
-  return true;
-}
-
-// Whitespace as formatted scanning skips it in the C locale.
-inline bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 inline int membership_of(const std::string& token) {
   for (int k = 0; k < 6; k++)
     if (token == MEMBERSHIPS[k]) return k;
   return -1;
 }
 
-inline std::string quoted(const std::string& s, size_t limit = 24) {
-  std::string r = "\"";
-  for (size_t i = 0; i < s.size() && i < limit; i++) {
-    unsigned char c = s[i];
-    if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else if (c == '\t') r += "\\t";
-    else if (c < 32 || c == 127) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      r += hex;
-    } else r += char(c);
-  }
-  if (s.size() > limit) r += "...";
-  return r + "\"";
-}
-
-// Reads a whole test; on the first violation fills `error` ("line L, person i, field F: rule (found)").
-inline bool parse_test(const std::string& s, Test& t, std::string& error) {
+// The format's own scanning: whitespace is what formatted scanning skips in the C locale (vertical
+// tab and form feed too, unlike tools::Reader), the text is raw, and every byte read is handed back
+// so that the layout can be written again.
+struct Scan {
+  const std::string& s;
   size_t pos = 0;
   int line = 1;
-  auto blanks = [&](bool stop_at_line_feed) {
+
+  static bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
+  bool at_end() const { return pos == s.size(); }
+  std::string blanks(bool stop_at_line_feed) {
     size_t from = pos;
-    while (pos < s.size() && is_blank(s[pos]) && !(stop_at_line_feed && s[pos] == '\n'))
+    while (pos < s.size() && blank(s[pos]) && !(stop_at_line_feed && s[pos] == '\n'))
       line += s[pos++] == '\n';
     return s.substr(from, pos - from);
-  };
-  auto word = [&] {
+  }
+  std::string word() {
     size_t from = pos;
-    while (pos < s.size() && !is_blank(s[pos])) pos++;
+    while (pos < s.size() && !blank(s[pos])) pos++;
     return s.substr(from, pos - from);
-  };
-  t = Test();
-  t.head = blanks(false);
-  const std::string where_n = "line " + std::to_string(line) + ", field n: ";
-  const std::string count = word();
-  t.head += count;
-  bool decimal = !count.empty() && count.size() <= 10 && (count[0] != '0' || count.size() == 1);
-  for (char c : count) decimal = decimal && c >= '0' && c <= '9';
-  if (!decimal) {
-    bool negative = count.size() > 1 && count[0] == '-' &&
-                    count.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (negative) error = where_n + "0 <= n <= 32 is required (n = " + count + ")";
-    else error = where_n + "a decimal integer without sign or leading zeros is required (found " +
-                 (count.empty() ? std::string("the end of the input") : quoted(count)) + ")";
-    return false;
   }
-  const long long n = std::stoll(count);
-  if (n > MAX_PEOPLE) {
-    error = where_n + "0 <= n <= 32 is required (n = " + count + ")";
-    return false;
-  }
-  for (int i = 0; i < n; i++) {
-    Person p;
-    p.pre = blanks(false);
-    p.line = line;
-    const std::string where = "line " + std::to_string(line) + ", person " + std::to_string(i + 1);
-    if (pos == s.size()) {
-      error = where + ": a person is required, the input ends after " + std::to_string(i) + " of n = " +
-              std::to_string(n) + " people";
-      return false;
-    }
-    const std::string token = word();
-    p.membership = membership_of(token);
-    if (p.membership < 0) {
-      error = where + ", field membership: one of A, AB, ABC, B, BC, C is required (found " +
-              quoted(token) + ")";
-      return false;
-    }
-    p.sep = blanks(true);
-    if (pos == s.size() || s[pos] == '\n') {
-      error = where + ", field text: the text must follow the token on its own line (found " +
-              std::string(pos == s.size() ? "the end of the input" : "the line end") + ")";
-      return false;
-    }
+  // Through the next line feed, or to the end of the input.
+  std::string rest_of_line() {
     size_t end = s.find('\n', pos);
     end = end == std::string::npos ? s.size() : end + 1;
-    p.text = s.substr(pos, end - pos);
+    std::string r = s.substr(pos, end - pos);
+    line += r.back() == '\n';
     pos = end;
-    line++;
-    if (p.text.size() > size_t(MAX_TEXT)) {
-      error = where + ", field text: at most 255 characters, line feed included, are allowed (found " +
-              std::to_string(p.text.size()) + ")";
-      return false;
-    }
-    if (p.text.find('\0') != std::string::npos) {
-      error = where + ", field text: a NUL byte is not allowed (at character " +
-              std::to_string(p.text.find('\0') + 1) + ")";
-      return false;
-    }
+    return r;
+  }
+  // The line of the last byte, where a missing field is reported.
+  int end_line() const {
+    int lines = 1;
+    for (char c : s) lines += c == '\n';
+    return lines - (!s.empty() && s.back() == '\n' && lines > 1);
+  }
+};
+
+// Reads a whole test into t; throws a tools::Violation naming the first violation.
+inline void parse(const std::string& s, Test& t) {
+  using tools::violation, tools::shown;
+  const std::string END = "the end of the file";
+  Scan in{s};
+  t = Test();
+  t.head = in.blanks(false);
+  const int n_line = in.line;
+  const std::string count = in.word();
+  t.head += count;
+  if (count.empty()) violation(in.end_line(), "n", "missing", END);
+  const bool negative = count.size() > 1 && count[0] == '-';
+  if (count.find_first_not_of("0123456789", negative) != std::string::npos ||
+      (count.size() > 1 && count[0] == '0'))
+    violation(n_line, "n", "must be a decimal integer without sign or leading zeros", shown(count));
+  if (negative || count.size() > 2 || std::stoi(count) > MAX_PEOPLE)
+    violation(n_line, "n", "must be from 0 to " + std::to_string(MAX_PEOPLE), count);
+  const int n = std::stoi(count);
+  std::string last_field = "n";
+  for (int i = 0; i < n; i++) {
+    Person p;
+    const std::string who = " of person " + std::to_string(i + 1);
+    p.pre = in.blanks(false);
+    p.line = in.line;
+    if (in.at_end()) violation(in.end_line(), "membership" + who, "missing", END);
+    const std::string token = in.word();
+    p.membership = membership_of(token);
+    if (p.membership < 0)
+      violation(p.line, "membership" + who, "must be one of A, AB, ABC, B, BC, C", shown(token));
+    p.sep = in.blanks(true);
+    if (in.at_end() || s[in.pos] == '\n')
+      violation(p.line, "text" + who, "must follow the token on its line",
+                in.at_end() ? END : "the line end");
+    p.text = in.rest_of_line();
+    if (p.text.size() > size_t(MAX_TEXT))
+      violation(p.line, "text" + who,
+                "must be at most " + std::to_string(MAX_TEXT) + " characters, its line feed included",
+                std::to_string(p.text.size()));
+    if (p.text.find('\0') != std::string::npos)
+      violation(p.line, "text" + who, "must hold no NUL byte",
+                "one at character " + std::to_string(p.text.find('\0') + 1));
     t.people.push_back(p);
+    last_field = "text" + who;
   }
-  t.tail = blanks(false);
-  if (pos != s.size()) {
-    error = "line " + std::to_string(line) + ": only whitespace may follow the last of n = " +
-            std::to_string(n) + " people (found " + quoted(s.substr(pos)) + ")";
-    return false;
+  t.tail = in.blanks(false);
+  if (!in.at_end()) violation(in.line, last_field, "must be the last field", shown(in.word()));
+}
+
+// The first violation of s, or "" when it is a test (read into t).
+inline std::string violation_of(const std::string& s, Test& t) {
+  try {
+    parse(s, t);
+  } catch (const tools::Violation& v) {
+    return v.message;
   }
-  return true;
+  return "";
 }
 
 inline std::string format_test(const Test& t) {
