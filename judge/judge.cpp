@@ -209,7 +209,9 @@ static std::vector<const Deliverable*> selected(const Options& o) {
     std::fprintf(stderr, "judge: no deliverable matches (see judge list)\n");
     std::exit(2);
   }
-  std::erase_if(r, [](const Deliverable* d) { return !built(d->problem); });
+  // Programs of another build (--bin) are all there; this build's own directory holds its problems.
+  if (fs::absolute(o.bin_dir) == own_directory())
+    std::erase_if(r, [](const Deliverable* d) { return !built(d->problem); });
   if (r.empty()) {
     std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS)\n",
                  BUILT_PROBLEMS);
