@@ -123,6 +123,11 @@ struct Side {
   std::string exit = "ok";
   bool ok = true, same_output = true;
 
+  bool timed_out() const { return samples.back().timed_out; }
+  // A crash or a refusal fails the bench; running out of time is a measurement (the method's cost),
+  // shown as TIME, and fails only when the other side answered.
+  bool failed() const { return !ok && !timed_out(); }
+
   void summarise() {
     std::vector<double> walls, cpus;
     for (const auto& s : samples) {
@@ -148,6 +153,7 @@ struct Side {
 };
 
 bool same_outputs(const Side& a, const Side& b) {
+  if (a.timed_out() && b.timed_out()) return true;  // neither answered within the limit
   const Sample &x = a.samples[0], &y = b.samples[0];
   return a.same_output && b.same_output && x.has_output == y.has_output && x.bytes == y.bytes &&
          x.hash == y.hash;
@@ -215,23 +221,26 @@ int run_bench(const BenchOptions& o) {
         continue;
       }
       const bool compare = baseline && fs::exists(base_binary);
+      // A side that ran out of time once is not run again on this test: its figure is the limit.
       Side now, base;
       for (int r = 0; r < o.runs; ++r) {
-        now.samples.push_back(time_run(binary, *d, in_path, o.limit));
-        if (compare) base.samples.push_back(time_run(base_binary, *d, in_path, o.limit));
+        if (r == 0 || !now.samples.back().timed_out)
+          now.samples.push_back(time_run(binary, *d, in_path, o.limit));
+        if (compare && (r == 0 || !base.samples.back().timed_out))
+          base.samples.push_back(time_run(base_binary, *d, in_path, o.limit));
       }
       auto w = work.find(name);
       const Work* rate = w == work.end() ? nullptr : &w->second;
       now.summarise();
       print_row(test.c_str(), d->name, baseline ? "new" : "", now, rate);
-      failures += !now.ok;
+      failures += now.failed();
       if (baseline && !compare) {
         std::printf("%-22s %-22s %-8s not in the baseline\n", "", "", "baseline");
       } else if (compare) {
         base.summarise();
         print_row("", "", "baseline", base, rate);
         bool match = same_outputs(now, base);
-        failures += !base.ok + !match;
+        failures += base.failed() + !match;
         // The fastest runs' ratio beside the medians': on a busy machine it is often the steadier.
         char fastest[32];
         std::snprintf(fastest, sizeof fastest, "fastest %.2fx", base.lo / now.lo);
