@@ -1,11 +1,23 @@
 // Shortest absent word by a trie of bounded depth (the reference method). L is the least length
-// with k^L > n + 1 - L, so some word of length L is absent; every substring of length at most L
-// is inserted, the minimum missing depth D of the trie is measured, and a letter-order search
-// stops at the first node of depth D - 1 lacking a child: the smallest absent word of length D.
-// Cost: at most n·L insertion steps, k slots per node in each walk; the walks recurse L deep.
-// Capacity: 1,000,009 letters. FLAT_TABLE=1 (g_trie_table) keeps all children in one static table
-// of 33,030,144 slots, so nodes·k may not exceed it (with k = 26 a text of about 800,000 letters
-// can outgrow it); FLAT_TABLE=0 (g_trie_nodes) allocates every node and its child array.
+// with k^L > n + 1 - L, so some word of length L is absent; every substring of length at most L is
+// inserted, the minimum missing depth D of the trie is measured, and a letter-order search stops
+// at the first node of depth D - 1 lacking a child: the smallest absent word of length D.
+// Built twice: FLAT_TABLE=1 (g_trie_table) keeps all children in one static table, FLAT_TABLE=0
+// (g_trie_nodes) allocates every node and its child array.
+//
+// Cost: at most n·L insertion steps and k slots per node in each walk, the walks recursing L deep;
+// memory 1 + n·L nodes at most (g_trie_table: a static 126 MiB table, no allocation).
+//
+// Capacity: 1,000,009 letters; k <= 26; with k = 1 an n beyond 1,000,009 is refused before its
+// n + 1 letters are written. g_trie_table: nodes·k may not exceed the 33,030,144 slots of its table
+// (with k = 26 a text of about 800,000 letters can outgrow it).
+//
+// Differs: the reference; g_trie_nodes is identical to it (no table limit).
+//
+// Tested by: every case of cases/g, in particular bab_tie, only_bb_absent, one_word_missing,
+// last_window_only, empty_text, empty_alphabet, k1_negative_n, k1_count_beyond_text_signed,
+// negative_n, table_exactly_full, table_one_node_over, text_1000009_letters, text_1000010_letters;
+// the stress run stress_g (the checker accepts every answer); output_unwritable_g.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -27,8 +39,8 @@ const Node NONE = 0;
 
 Node new_node() {
   if (int64_t(node_count + 1) * k > TABLE_SLOTS)
-    refuse("child table of %d nodes x %d slots exceeds the limit of %" PRId64, node_count + 1, k,
-           TABLE_SLOTS);
+    deliverable::fail("child table of %d nodes x %d slots exceeds the limit of %" PRId64, node_count + 1, k,
+                      TABLE_SLOTS);
   return node_count++;
 }
 Node child(Node v, int c) { return child_table[int64_t(v) * k + c]; }
@@ -84,7 +96,7 @@ void search(Node v, int32_t depth, int32_t target) {
 }
 
 int main() {
-  open_files();
+  deliverable::reopen_standard_streams("g.in", "g.out");
   if (scanf("%d%d%1000009s", &n, &k, text) == 3 && strlen(text) == size_t(TEXT_CAPACITY))
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);

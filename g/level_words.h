@@ -13,7 +13,7 @@ uint32_t n, k;
 
 // Reads "n k s"; a one-letter alphabet is answered at once with n + 1 letters 'a' and ends the run.
 inline void read_test() {
-  open_files();
+  deliverable::reopen_standard_streams("g.in", "g.out");
   if (scanf("%u %u %1000000s", &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);

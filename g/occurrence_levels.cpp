@@ -2,9 +2,20 @@
 // start positions of its word; a depth is processed in letter order, every occurrence adding its
 // next letter as a child, and the first node left with fewer than k children is the prefix of the
 // lexicographically smallest absent word (every word of that depth exists, so the level is complete).
-// Cost: O(n + k·nodes) per depth over D depths; a processed node drops its lists.
-// Capacity: 1,000,000 letters. Same word as the reference, written without a line feed; an empty
-// text (n = 0) writes nothing, where the reference answers "a".
+//
+// Cost: O(n + k·nodes) per depth over D depths for an answer of length D; a processed node drops
+// its lists, so about n occurrences are live per depth.
+//
+// Capacity: 1,000,000 letters (n read unsigned); k <= 26; with k = 1 an n beyond 1,000,000 is
+// refused before its n + 1 letters are written.
+//
+// Differs: the reference's word, written without a line feed; an empty text (n = 0) writes nothing,
+// where the reference answers "a".
+//
+// Tested by: every case of cases/g, in particular bab_tie, only_bb_absent, one_word_missing,
+// last_window_only, empty_text, k1_empty_text, k1_count_beyond_text, negative_n,
+// text_1000001_letters; the stress run stress_g (identical to the reference, line ends aside);
+// output_unwritable_g.
 #include <vector>
 
 #include "level_words.h"

@@ -3,12 +3,19 @@
 // the first i whose distinct windows fall short of k times those of length i - 1 is the answer's
 // length, and the descent follows the first child, in letter order, whose count shows an
 // incomplete subtree, ending with the first missing letter: the smallest absent word.
+//
 // Cost: about n·D²/2 node visits for an answer of length D; one node per distinct substring of
 // length at most D, all in one pool reserved up front for the most nodes the passes can create.
-// Capacity: the text is a growable string, but n is refused beyond the node budget below; the
-// one-letter answer is refused beyond the problem's longest text, 1,000,009 letters. Same word as the
-// reference, but an empty text (n = 0) stops through the failed check where the reference
-// answers "a".
+//
+// Capacity: the text is a growable string, but n is refused beyond the node budget below; k <= 26;
+// the one-letter answer is refused beyond the problem's longest text, 1,000,009 letters.
+//
+// Differs: identical to the reference, but an empty text (n = 0, k >= 2) stops at the main-flow
+// assertion where the reference answers "a".
+//
+// Tested by: every case of cases/g, in particular assert_empty_text, node_budget_at_limit,
+// node_budget_one_over, k1_count_beyond_text, k1_empty_text, negative_n, bab_tie, only_bb_absent,
+// one_word_missing; the stress run stress_g (identical to the reference); output_unwritable_g.
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -16,12 +23,15 @@
 
 #include "text_input.h"
 
-// A failed check: the message names the expression, this program and the line of the check.
-[[noreturn]] void assertion_stop(int line) {
-  fprintf(stderr, "Assertion failed: false, file g_subtree_counts, line %d\n", line);
-  abort();
-}
+// The assertion stops' expression, file and lines are fixed by the program's contract, not taken
+// from this source. The case assert_empty_text pins the main-flow stop (line 80, n = 0); no case
+// reaches the descent's stop (line 49): k = 0 with a text is refused at its first letter.
+const char* const ASSERTION = "false";
+const char* const ASSERTION_FILE = "g_subtree_counts";
 const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
+
+[[noreturn]] void assertion_stop(int line) { deliverable::assertion_stop(ASSERTION, ASSERTION_FILE, line); }
+
 const uint32_t LONGEST_TEXT = 1000009;
 // Node pool: 4k + 4 B per node, < (2k - 1)/(k - 1) nodes per letter, 221 B at k = 26: 512 MiB / 221 B
 const uint32_t NODE_BUDGET_LETTERS = 2429280;
@@ -90,7 +100,7 @@ std::string descend(uint32_t v, uint32_t a, uint32_t b) {
 }
 
 int main() {
-  open_files();
+  deliverable::reopen_standard_streams("g.in", "g.out");
   std::cin >> n >> k >> s;
   check_alphabet(k);
   if (k == 1) {

@@ -2,10 +2,20 @@
 // the level list is the trie node of the window of length i starting at j; each level adds the
 // next letter of every window as a child, and the leftmost window whose node has fewer than k
 // children, followed by its smallest missing letter, is an absent word of the shortest length.
-// Cost: O(n) per level over D levels, two lists of n + 1 node references.
-// Capacity: 1,000,000 letters. The word is not always the smallest of its length: for "bab" the
-// window "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed; an empty
-// text (n = 0) writes nothing, where the reference answers "a".
+//
+// Cost: O(n) per level over D levels for an answer of length D; two lists of n + 1 node references.
+//
+// Capacity: 1,000,000 letters (n read unsigned); k <= 26; with k = 1 an n beyond 1,000,000 is
+// refused before its n + 1 letters are written.
+//
+// Differs: a shortest absent word, but not always the smallest of its length: for "bab" the window
+// "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed; an empty text
+// (n = 0) writes nothing, where the reference answers "a".
+//
+// Tested by: every case of cases/g, in particular bab_tie, random_binary_100, random_k5_300,
+// random_k26_20000 (its own words), last_window_only, empty_text, k1_count_beyond_text,
+// negative_n, text_1000001_letters; the stress run stress_g (the checker accepts every answer);
+// output_unwritable_g.
 #include <vector>
 
 #include "level_words.h"

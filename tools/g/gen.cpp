@@ -10,24 +10,16 @@
 //   k = 1 (the answer is n + 1 letters 'a'), and the empty text with k >= 2 where the program allows it.
 // Sizes: tiny n <= 10, small n <= 60, medium 100..5000, large up to the program's text limit
 // (1,000,000 for the whole problem), k kept so that g_trie_table's child table always holds the trie.
-// Deterministic: splitmix64 seeded from the seed and the size.
+// Deterministic: the tools' generator seeded with 4·seed + the size's index (0 tiny .. 3 large).
 #include <cstring>
 
+#include "random.h"
 #include "test.h"
+#include "tool_main.h"
 
-uint64_t state;
+using g::word_of;
 
-uint64_t next_random() {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-// Uniform in lo..hi.
-int64_t pick(int64_t lo, int64_t hi) { return lo + int64_t(next_random() % uint64_t(hi - lo + 1)); }
-
-bool chance(int percent) { return pick(1, 100) <= percent; }
+tools::Rng rng;
 
 int64_t power_of(int64_t k, int64_t d) {
   int64_t p = 1;
@@ -42,7 +34,7 @@ std::string de_bruijn(int64_t k, int64_t d) {
   if (d == 1) {
     std::string s;
     for (int64_t c = 0; c < k; c++) s += char('a' + c);
-    for (int64_t i = k - 1; i > 0; i--) std::swap(s[size_t(i)], s[size_t(pick(0, i))]);
+    for (int64_t i = k - 1; i > 0; i--) std::swap(s[size_t(i)], s[size_t(rng.between(0, i))]);
     return s;
   }
   int64_t nodes = power_of(k, d - 1);
@@ -50,9 +42,9 @@ std::string de_bruijn(int64_t k, int64_t d) {
   for (int64_t v = 0; v < nodes; v++) {
     uint8_t* o = &order[size_t(v * k)];
     for (int64_t c = 0; c < k; c++) o[c] = uint8_t(c);
-    for (int64_t i = k - 1; i > 0; i--) std::swap(o[i], o[pick(0, i)]);
+    for (int64_t i = k - 1; i > 0; i--) std::swap(o[i], o[rng.between(0, i)]);
   }
-  int64_t start = pick(0, nodes - 1);
+  int64_t start = rng.between(0, nodes - 1);
   std::vector<std::pair<int64_t, int>> stack{{start, -1}};
   std::string letters;
   while (!stack.empty()) {
@@ -79,7 +71,7 @@ int64_t largest_order(int64_t k, int64_t limit) {
 
 std::string random_text(int64_t n, int64_t letters, int64_t first) {
   std::string s(size_t(n), 'a');
-  for (auto& c : s) c = char('a' + first + pick(0, letters - 1));
+  for (auto& c : s) c = char('a' + first + rng.between(0, letters - 1));
   return s;
 }
 
@@ -100,82 +92,76 @@ std::string thue_morse(int64_t n) {
 
 // Letters 'a' and 'b' of s renamed to two distinct random letters among the first k.
 void rename_two(std::string& s, int64_t k) {
-  char x = char('a' + pick(0, k - 1)), y = char('a' + pick(0, k - 2));
+  char x = char('a' + rng.between(0, k - 1)), y = char('a' + rng.between(0, k - 2));
   if (y >= x) y++;
   for (auto& c : s) c = c == 'a' ? x : y;
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    fprintf(stderr, "usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>]\n");
-    return 2;
-  }
+  if (argc < 3 || argc > 4) tools::usage_error("usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>]");
   const char* sizes[] = {"tiny", "small", "medium", "large"};
   int size = -1;
   for (int i = 0; i < 4; i++)
     if (strcmp(argv[2], sizes[i]) == 0) size = i;
   std::string name = argc == 4 ? argv[3] : "";
-  std::optional<Contract> contract = contract_of(name);
-  if (size < 0 || !contract) {
-    fprintf(stderr, "gen_g: unknown size or deliverable\n");
-    return 2;
-  }
-  state = strtoull(argv[1], nullptr, 10) * 4 + uint64_t(size);
-  next_random();
+  const g::Contract* contract = g::contract_of(name);
+  if (size < 0 || !contract) tools::usage_error("gen_g: unknown size or deliverable");
+  rng = tools::Rng(strtoull(argv[1], nullptr, 10) * 4 + uint64_t(size));
+  rng.next();
 
   // Without a program named, large tests stay within every program's text buffer.
-  const int64_t limit = name.empty() ? LEVEL_TEXT_LIMIT : contract->text_limit;
+  const int64_t limit = name.empty() ? g::LEVEL_TEXT_LIMIT : contract->text_limit;
   const int64_t max_n[] = {10, 60, 5000, limit};
   const int64_t min_n[] = {0, 10, 100, limit - limit / 10};
   const int64_t max_k[] = {4, 6, 26, 26};
   int64_t lo = min_n[size], hi = max_n[size];
-  int64_t n = size == 3 && chance(30) ? hi : pick(lo, hi);
-  int64_t k = pick(2, chance(80) ? std::min<int64_t>(4, max_k[size]) : max_k[size]);
+  int64_t n = size == 3 && rng.chance(30) ? hi : rng.between(lo, hi);
+  int64_t k = rng.between(2, rng.chance(80) ? std::min<int64_t>(4, max_k[size]) : max_k[size]);
   std::string s;
 
-  int kind = int(pick(0, 99));
+  int kind = int(rng.between(0, 99));
   if (kind < 25) {  // de Bruijn minus its first or last letter: one word of length d absent
     int64_t d = largest_order(k, hi + 1);  // at least 1: k <= hi
-    if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
+    if (d > 1 && size < 3 && rng.chance(30)) d = rng.between(1, d);
     s = de_bruijn(k, d);
-    if (chance(50))
+    if (rng.chance(50))
       s.pop_back();
     else
       s.erase(0, 1);
   } else if (kind < 40) {  // de Bruijn whole, damaged inside, or over fewer letters than k
-    int64_t used = chance(25) && k > 2 ? k - 1 : k;
+    int64_t used = rng.chance(25) && k > 2 ? k - 1 : k;
     int64_t d = largest_order(used, hi);
-    if (d > 1 && size < 3 && chance(30)) d = pick(1, d);
+    if (d > 1 && size < 3 && rng.chance(30)) d = rng.between(1, d);
     s = de_bruijn(used, d);
     if (used < k) {  // the missing letter becomes a random one of the k
-      char gone = char('a' + pick(0, k - 1));
+      char gone = char('a' + rng.between(0, k - 1));
       for (auto& c : s)
         if (c >= gone) c++;
     }
-    int64_t damage = pick(0, 2);
-    size_t at = size_t(pick(1, std::max<int64_t>(1, int64_t(s.size()) - 2)));
+    int64_t damage = rng.between(0, 2);
+    size_t at = size_t(rng.between(1, std::max<int64_t>(1, int64_t(s.size()) - 2)));
     if (damage == 1 && s.size() > 2) s.erase(at, 1);
-    if (damage == 2 && s.size() > 2) s[at] = char('a' + pick(0, k - 1));
+    if (damage == 2 && s.size() > 2) s[at] = char('a' + rng.between(0, k - 1));
     if (int64_t(s.size()) > hi) s.resize(size_t(hi));
   } else if (kind < 55) {  // uniform random
     s = random_text(n, k, 0);
   } else if (kind < 65) {  // one letter dominant
-    char main_letter = char('a' + pick(0, k - 1));
-    int percent = int(pick(60, 97));
+    char main_letter = char('a' + rng.between(0, k - 1));
+    int percent = int(rng.between(60, 97));
     s = random_text(n, k, 0);
     for (auto& c : s)
-      if (chance(percent)) c = main_letter;
+      if (rng.chance(percent)) c = main_letter;
   } else if (kind < 73) {  // one letter never used: a one-letter answer
-    int64_t gone = chance(50) ? 0 : pick(0, k - 1);
+    int64_t gone = rng.chance(50) ? 0 : rng.between(0, k - 1);
     s = random_text(n, k - 1, 0);
     for (auto& c : s)
       if (c - 'a' >= gone) c++;
   } else if (kind < 81) {  // periodic
-    std::string period = random_text(pick(1, 4), k, 0);
+    std::string period = random_text(rng.between(1, 4), k, 0);
     for (int64_t i = 0; i < n; i++) s += period[size_t(i) % period.size()];
   } else if (kind < 89) {  // few factors per length
-    s = chance(50) ? fibonacci_word(n) : thue_morse(n);
-    if (k == 2 && chance(50)) k = 3;
+    s = rng.chance(50) ? fibonacci_word(n) : thue_morse(n);
+    if (k == 2 && rng.chance(50)) k = 3;
     rename_two(s, k);
   } else if (kind < 95 || contract->needs_text || size >= 2) {  // one-letter alphabet
     k = 1;
@@ -185,12 +171,10 @@ int main(int argc, char** argv) {
   }
 
   // The reference's child table must hold the trie of every test.
-  while (k >= 2 && trie_node_bound(int64_t(s.size()), k) * k > TABLE_SLOTS)
+  while (k >= 2 && g::trie_node_bound(int64_t(s.size()), k) * k > g::TABLE_SLOTS)
     s.resize(s.size() - std::max<size_t>(1, s.size() / 50));
   if (contract->needs_text && s.empty() && k >= 2) s = random_text(1, k, 0);
-  if (s.empty())
-    printf("0 %lld\n", (long long)k);
-  else
-    printf("%zu %lld\n%s\n", s.size(), (long long)k, s.c_str());
+  const std::string test = g::write(s, k);
+  fwrite(test.data(), 1, test.size(), stdout);
   return 0;
 }

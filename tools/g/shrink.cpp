@@ -4,36 +4,20 @@
 // 16); a smaller alphabet (k = the largest letter used, or an unused letter squeezed out); then, up
 // to 20,000 letters, each of up to 1,000 evenly spaced letters that is not 'a' lowered to 'a', and
 // to its predecessor. n always follows the text. Candidates equal to the test or to an earlier
-// candidate are left out; at most about 3,000 are written.
-#include <set>
+// candidate are left out, within the tools' shared candidate and byte limits.
+#include <algorithm>
 
 #include "test.h"
+#include "tool_main.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: shrink_g <input-file> <dir>\n");
-    return 2;
-  }
-  std::optional<std::string> bytes = read_file(argv[1]);
-  Test t;
-  if (!bytes || parse_test(*bytes, t)) {
-    fprintf(stderr, "shrink_g: %s is not a valid test\n", argv[1]);
-    return 1;
-  }
-  std::string dir = argv[2];
-  std::set<std::string> seen{*bytes};
-  int written = 0;
-  auto offer = [&](const std::string& s, int64_t k) {
-    std::string test = s.empty() ? format("0 %lld\n", (long long)k)
-                                 : format("%zu %lld\n", s.size(), (long long)k) + s + "\n";
-    if (!seen.insert(test).second) return;
-    std::string path = dir + "/" + std::to_string(written++) + ".in";
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f || fwrite(test.data(), 1, test.size(), f) != test.size() || fclose(f) != 0) {
-      fprintf(stderr, "shrink_g: cannot write %s\n", path.c_str());
-      exit(1);
-    }
-  };
+  if (argc != 3) tools::usage_error("usage: shrink_g <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_g", argv[1]);
+  g::Test t;
+  const std::string why = g::violation_of(text, *g::contract_of(""), t);
+  if (!why.empty()) tools::usage_error(std::string("shrink_g: ") + argv[1] + " is not a valid test (" + why + ")");
+  tools::Candidates out("shrink_g", argv[2], text);
+  auto offer = [&](const std::string& s, int64_t k) { out.emit(g::write(s, k)); };
   const std::string& s = t.s;
   const size_t n = s.size();
   const int64_t k = t.k;
