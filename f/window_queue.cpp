@@ -1,18 +1,23 @@
-// Closure of a grid under the 2x2 rule: a block with exactly three "#" fills its fourth cell.
-// A FIFO queue starts with every block in row-major order; a block with three "#" fills its first
-// "." in the order top left, top right, bottom left, bottom right, and the four blocks around the
-// new cell are queued again. Characters other than "#" and "." are never counted or filled.
-// Cost O(R*C) time and memory: each cell fills at most once and queues at most four blocks.
-// Capacity: R and C up to 2^31 - 1; storage follows the cells actually read, so a cell past the
-// end of a short input holds 0 without being stored, and a grid that claims more cells than the
-// input holds costs only what was read. A negative R or C means an empty grid.
+// Closure of a grid under the 2x2 rule: a block with exactly three "#" fills its fourth cell. A FIFO
+// queue starts with every block in row-major order; a block with three "#" fills its first "." in
+// the order top left, top right, bottom left, bottom right, and the four blocks around the new cell
+// are queued again. Characters other than "#" and "." are never counted or filled.
+// Cost: O(R*C) time and memory; each cell fills at most once and queues at most four blocks.
+// Capacity: none of its own. R and C are signed 32-bit, a negative one meaning an empty grid;
+// storage follows the cells actually read, so a cell past the end of a short input holds 0 without
+// being stored, and a grid that claims more cells than the input holds costs only what was read.
+// Differs: the reference.
+// Tested by: cases/f (every case; huge_rows_short_input, huge_columns_short_input and short_input
+// pin the unread cells, missing_input the message), the stress run stress_f against check_f's
+// sweeps, tests/output_unwritable.sh (an output file it cannot open).
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iostream>
 #include <queue>
 #include <string>
 #include <utility>
+
+#include "../common/deliverable.h"
 
 static int32_t R, C;
 static std::string cells;  // the cells read, row-major; cell k >= cells.size() is 0
@@ -54,10 +59,9 @@ static void fill_closure() {
 int main() {
   std::ifstream in("f.in");
   std::ofstream out("f.out");
-  if (!in) {
-    std::cerr << DELIVERABLE ": cannot open f.in\n";
-    return 1;
-  }
+  // The problem's files stay file streams, read by formatted extraction and written by insertion.
+  if (!in) deliverable::fail("cannot open f.in");
+  if (!out) deliverable::fail("cannot open f.out");
   in >> R >> C;
   R = std::max(R, 0), C = std::max(C, 0);
   const int64_t total = int64_t(R) * C;

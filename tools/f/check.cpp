@@ -8,11 +8,10 @@
 // Limits: the sweeps stop after 3e8 block visits (a cascade turning a few hundred times, such as
 // a spiral corridor, on a grid of about a million cells); the checker then exits 2. An input that
 // is not a valid test also exits 2.
-#include <cstdint>
-#include <cstdio>
-#include <string>
-
 #include "test.h"
+#include "tool_main.h"
+
+using f::Grid, f::extraction_blank, tools::reject, tools::undecided;
 
 static const int64_t VISIT_BUDGET = 300000000;
 
@@ -52,50 +51,41 @@ static int64_t closure_count(Grid g) {
   return count;
 }
 
-static int reject(const std::string& reason) {
-  std::printf("%s\n", reason.c_str());
-  return 1;
+// A count in plain decimal: digits without a sign or a leading zero.
+static bool plain_count(const std::string& t) {
+  if (t.empty() || (t[0] == '0' && t.size() > 1)) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: check_f <input-file> <output-file>\n");
-    return 2;
-  }
-  std::string input, output, error;
-  for (int k = 1; k <= 2; ++k)
-    if (!read_file(argv[k], k == 1 ? input : output)) {
-      std::printf("cannot decide: cannot read %s\n", argv[k]);
-      return 2;
-    }
+  if (argc != 3) tools::usage_error("usage: check_f <input-file> <output-file>");
+  auto input = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
+  if (!input) undecided(std::string("cannot read ") + argv[1]);
+  if (!output_file) undecided(std::string("cannot read ") + argv[2]);
+  const std::string& output = *output_file;
   Grid g;
-  if (!parse_test(input, g, error)) {
-    std::printf("cannot decide: the input is not a valid test (%s)\n", error.c_str());
-    return 2;
-  }
-  size_t p = 0;
-  int64_t line = 1;
-  while (p < output.size() && is_blank(output[p])) line += output[p++] == '\n';
-  if (p == output.size()) return reject("line 1: the output is empty, the number of filled cells is required");
+  const std::string why = f::violation_of(*input, g);
+  if (!why.empty()) undecided("the input is not a valid test (" + why + ")");
+  size_t p = 0, line = 1;
+  while (p < output.size() && extraction_blank(output[p])) line += output[p++] == '\n';
+  if (p == output.size()) reject(1, "the output is empty, the number of filled cells is required");
   size_t e = p;
-  while (e < output.size() && !is_blank(output[e])) ++e;
-  const std::string token = output.substr(p, e - p), at = "line " + std::to_string(line) + ": ";
+  while (e < output.size() && !extraction_blank(output[e])) ++e;
+  const std::string token = output.substr(p, e - p);
+  const size_t at = line;
   for (size_t q = e; q < output.size(); ++q) {
     line += output[q] == '\n';
-    if (!is_blank(output[q]))
-      return reject("line " + std::to_string(line) + ": nothing may follow the count (found '" +
-                    std::string(1, output[q]) + "')");
+    if (!extraction_blank(output[q]))
+      reject(line, "nothing may follow the count (found '" + std::string(1, output[q]) + "')");
   }
-  if (!is_decimal(token) || token[0] == '-')
-    return reject(at + "a non-negative decimal count is required (found \"" + token.substr(0, 40) + "\")");
+  if (!plain_count(token)) reject(at, "a non-negative decimal count is required (found \"" + token.substr(0, 40) + "\")");
   const int64_t count = closure_count(g);
-  if (count < 0) {
-    std::printf("cannot decide: the closure did not settle within %lld block visits\n",
-                (long long)VISIT_BUDGET);
-    return 2;
-  }
+  if (count < 0)
+    undecided("the closure did not settle within " + std::to_string(VISIT_BUDGET) + " block visits");
   if (token != std::to_string(count))
-    return reject(at + "the count is " + token.substr(0, 40) + ", the final grid has " +
-                  std::to_string(count) + " filled cells");
+    reject(at, "the count is " + token.substr(0, 40) + ", the final grid has " + std::to_string(count) +
+                   " filled cells");
   return 0;
 }

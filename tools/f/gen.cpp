@@ -8,39 +8,30 @@
 // with tabs and CR LF. Sizes: tiny 2..4 a side and up to 12 cells (thinner grids come from the
 // kind with R or C of 0, 1 or 2), small up to 10x10, medium 10..60 a side,
 // large 700..1000 a side (the solver has no fixed capacity; its storage follows R*C).
-// Deterministic: splitmix64 seeded with <seed>.
-#include <cinttypes>
+// Deterministic: tools::Rng seeded with <seed> itself, its first value dropped.
+#include "random.h"
+#include "test.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "test.h"
+using f::Grid;
 
-static uint64_t state;
-
-static uint64_t next() {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-static int64_t uniform(int64_t lo, int64_t hi) { return lo + int64_t(next() % uint64_t(hi - lo + 1)); }
-static bool chance(int percent) { return uniform(1, 100) <= percent; }
+static tools::Rng rng;
 
 enum Kind { RANDOM, CORNER, DIAGONAL_BAND, CORRIDORS, L_TRIPLES, BLOCKED_FOURTH, NEARLY_FULL, THIN, KINDS };
 
 static void pick_size(const std::string& size, Grid& g) {
   if (size == "tiny") {
-    do g.R = int32_t(uniform(2, 4)), g.C = int32_t(uniform(2, 4));
+    do g.R = int32_t(rng.between(2, 4)), g.C = int32_t(rng.between(2, 4));
     while (g.R * g.C > 12);
   } else if (size == "small") {
-    g.R = int32_t(uniform(2, 10)), g.C = int32_t(uniform(2, 10));
+    g.R = int32_t(rng.between(2, 10)), g.C = int32_t(rng.between(2, 10));
   } else if (size == "medium") {
-    g.R = int32_t(uniform(10, 60)), g.C = int32_t(uniform(10, 60));
+    g.R = int32_t(rng.between(10, 60)), g.C = int32_t(rng.between(10, 60));
   } else {
-    g.R = int32_t(uniform(700, 1000)), g.C = int32_t(uniform(700, 1000));
+    g.R = int32_t(rng.between(700, 1000)), g.C = int32_t(rng.between(700, 1000));
   }
 }
 
@@ -52,21 +43,21 @@ static void fill_kind(Kind kind, Grid& g) {
   switch (kind) {
     case RANDOM:
     case THIN: {
-      const int density = int(uniform(10, 90));
-      for (char& c : g.cells) c = chance(density) ? '#' : '.';
+      const int density = int(rng.between(10, 90));
+      for (char& c : g.cells) c = rng.chance(density) ? '#' : '.';
       break;
     }
     case CORNER: {
-      const int64_t ci = chance(50) ? 0 : R - 1, cj = chance(50) ? 0 : C - 1;
+      const int64_t ci = rng.chance(50) ? 0 : R - 1, cj = rng.chance(50) ? 0 : C - 1;
       for (int64_t j = 0; j < C; ++j) cell(g, ci, j) = '#';
       for (int64_t i = 0; i < R; ++i) cell(g, i, cj) = '#';
-      const int noise = int(uniform(0, 10));
-      for (char& c : g.cells) if (chance(noise)) c = '#';
+      const int noise = int(rng.between(0, 10));
+      for (char& c : g.cells) if (rng.chance(noise)) c = '#';
       break;
     }
     case DIAGONAL_BAND: {
-      const bool anti = chance(50);  // i + j = k, k + 1 or i - j = k, k + 1
-      const int64_t k = anti ? uniform(0, R + C - 2) : uniform(-(C - 1), R - 1);
+      const bool anti = rng.chance(50);  // i + j = k, k + 1 or i - j = k, k + 1
+      const int64_t k = anti ? rng.between(0, R + C - 2) : rng.between(-(C - 1), R - 1);
       for (int64_t i = 0; i < R; ++i)
         for (int64_t j = 0; j < C; ++j) {
           const int64_t d = anti ? i + j : i - j;
@@ -83,13 +74,13 @@ static void fill_kind(Kind kind, Grid& g) {
           else if (i % 3 == 1) c = j == (t % 2 ? C - 1 : 0) ? '#' : '.';
           else c = 'x';
         }
-        if (i % 3 == 2) cell(g, i, uniform(0, C - 1)) = chance(50) ? '.' : '#';
+        if (i % 3 == 2) cell(g, i, rng.between(0, C - 1)) = rng.chance(50) ? '.' : '#';
       }
       break;
     case L_TRIPLES: {
-      const int64_t count = uniform(1, std::max<int64_t>(1, R * C / 4));
+      const int64_t count = rng.between(1, std::max<int64_t>(1, R * C / 4));
       for (int64_t t = 0; t < count && R > 1 && C > 1; ++t) {
-        const int64_t i = uniform(0, R - 2), j = uniform(0, C - 2), skip = uniform(0, 3);
+        const int64_t i = rng.between(0, R - 2), j = rng.between(0, C - 2), skip = rng.between(0, 3);
         for (int e = 0; e < 4; ++e)
           if (e != skip) cell(g, i + e / 2, j + e % 2) = '#';
       }
@@ -97,38 +88,38 @@ static void fill_kind(Kind kind, Grid& g) {
     }
     case BLOCKED_FOURTH: {
       const char* other = "x@0o*1~";
-      const int64_t count = uniform(1, std::max<int64_t>(1, R * C / 4));
+      const int64_t count = rng.between(1, std::max<int64_t>(1, R * C / 4));
       for (int64_t t = 0; t < count && R > 1 && C > 1; ++t) {
-        const int64_t i = uniform(0, R - 2), j = uniform(0, C - 2), odd = uniform(0, 3);
+        const int64_t i = rng.between(0, R - 2), j = rng.between(0, C - 2), odd = rng.between(0, 3);
         for (int e = 0; e < 4; ++e)
-          cell(g, i + e / 2, j + e % 2) = e == odd ? other[uniform(0, 6)] : '#';
+          cell(g, i + e / 2, j + e % 2) = e == odd ? other[rng.between(0, 6)] : '#';
       }
-      for (char& c : g.cells) if (c == '.' && chance(30)) c = '#';
+      for (char& c : g.cells) if (c == '.' && rng.chance(30)) c = '#';
       break;
     }
     case NEARLY_FULL: {
-      for (char& c : g.cells) c = chance(85) ? '#' : '.';
+      for (char& c : g.cells) c = rng.chance(85) ? '#' : '.';
       break;
     }
     case KINDS: break;
   }
-  if (kind != CORRIDORS && chance(50)) {  // obstacles
-    const int rate = int(uniform(1, 15));
-    const char* other = chance(75) ? "x" : "x@0o*1~%";
+  if (kind != CORRIDORS && rng.chance(50)) {  // obstacles
+    const int rate = int(rng.between(1, 15));
+    const char* other = rng.chance(75) ? "x" : "x@0o*1~%";
     const int n = int(std::strlen(other));
-    for (char& c : g.cells) if (chance(rate)) c = other[uniform(0, n - 1)];
+    for (char& c : g.cells) if (rng.chance(rate)) c = other[rng.between(0, n - 1)];
   }
 }
 
 // Cells split over lines in any way, with tabs, blanks and CR LF between them.
 static std::string odd_layout(const Grid& g) {
   static const char* gaps[] = {" ", "\t", "\n", "\r\n", "  ", "\n\n"};
-  std::string s = std::to_string(g.R) + gaps[uniform(0, 5)] + std::to_string(g.C) + gaps[uniform(0, 5)];
+  std::string s = std::to_string(g.R) + gaps[rng.between(0, 5)] + std::to_string(g.C) + gaps[rng.between(0, 5)];
   for (char c : g.cells) {
     s += c;
-    if (chance(25)) s += gaps[uniform(0, 5)];
+    if (rng.chance(25)) s += gaps[rng.between(0, 5)];
   }
-  if (chance(50)) s += "\n";
+  if (rng.chance(50)) s += "\n";
   return s;
 }
 
@@ -147,26 +138,26 @@ int main(int argc, char** argv) {
     return 2;
   }
   char* end;
-  state = std::strtoull(argv[1], &end, 10);
+  rng = tools::Rng(std::strtoull(argv[1], &end, 10));
   const std::string size = argv[2];
   if (*end || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "gen_f: bad seed or size\n");
     return 2;
   }
-  if (argc == 4 && !known_deliverable(argv[3])) {
+  if (argc == 4 && !f::contract_of(argv[3])) {
     std::fprintf(stderr, "gen_f: unknown deliverable %s\n", argv[3]);
     return 2;
   }
-  next();
+  rng.next();
   Grid g;
-  const Kind kind = Kind(uniform(0, KINDS - 1));
+  const Kind kind = Kind(rng.between(0, KINDS - 1));
   pick_size(size, g);
   if (kind == THIN) {
-    const int32_t thin = int32_t(uniform(0, 2));
-    (chance(50) ? g.R : g.C) = thin;
+    const int32_t thin = int32_t(rng.between(0, 2));
+    (rng.chance(50) ? g.R : g.C) = thin;
   }
   fill_kind(kind, g);
-  std::string text = chance(15) ? odd_layout(g) : format_test(g);
-  if (chance(10)) text = crlf(text);
+  std::string text = rng.chance(15) ? odd_layout(g) : f::format_test(g);
+  if (rng.chance(10)) text = crlf(text);
   std::fwrite(text.data(), 1, text.size(), stdout);
 }

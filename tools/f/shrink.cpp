@@ -3,40 +3,13 @@
 // the top or bottom half of the rows, the left or right half of the columns; the grid without one
 // row, then without one column (a row or column equal to the one before it is not removed again);
 // every obstacle made "x"; then one cell at a time, a "#" made "." and an obstacle made ".".
-// Candidates are written in the plain layout and none equals the input; at most 3000 of them
-// and 64 MB in all.
-// Exit 1 when the input is not a valid test, 2 on a usage error.
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
+// Candidates are written in the plain layout, each once and none equal to the input, within the
+// shared limits of tools/common/limits.h (3000 of them, 64 MB in all).
+// Exit 1 when the input is not a valid test, 2 on a usage error or unreadable file.
 #include "test.h"
+#include "tool_main.h"
 
-static const int MAX_CANDIDATES = 3000;
-static const size_t MAX_BYTES = 64 << 20;  // on a large grid the halves come well within this
-
-static std::string input, dir;
-static int written = 0;
-static size_t bytes = 0;
-
-static bool full() { return written >= MAX_CANDIDATES || bytes >= MAX_BYTES; }
-
-static void offer(const Grid& g) {
-  if (full()) return;
-  const std::string text = format_test(g);
-  if (text == input) return;
-  bytes += text.size();
-  const std::string path = dir + "/" + std::to_string(written++) + ".in";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "shrink_f: cannot write %s\n", path.c_str());
-    std::exit(2);
-  }
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-}
+using f::Grid;
 
 // The rows [r0, r1) and columns [c0, c1) of g, less row skip_row and column skip_col.
 static Grid part(const Grid& g, int32_t r0, int32_t r1, int32_t c0, int32_t c1, int32_t skip_row = -1,
@@ -65,23 +38,16 @@ static bool same_column(const Grid& g, int32_t a, int32_t b) {
 static bool obstacle(char c) { return c != '#' && c != '.'; }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_f <input-file> <dir>\n");
-    return 2;
-  }
-  std::string error;
+  if (argc != 3) tools::usage_error("usage: shrink_f <input-file> <dir>");
+  const std::string input = tools::read_or_fail("shrink_f", argv[1]);
   Grid g;
-  if (!read_file(argv[1], input)) {
-    std::fprintf(stderr, "shrink_f: cannot open %s\n", argv[1]);
-    return 2;
-  }
-  if (!parse_test(input, g, error)) {
-    std::fprintf(stderr, "shrink_f: not a valid test: %s\n", error.c_str());
+  const std::string why = f::violation_of(input, g);
+  if (!why.empty()) {
+    std::fprintf(stderr, "shrink_f: not a valid test: %s\n", why.c_str());
     return 1;
   }
-  dir = argv[2];
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  tools::Candidates out("shrink_f", argv[2], input);
+  auto offer = [&](const Grid& h) { out.emit(f::format_test(h)); };
   const int32_t R = g.R, C = g.C;
 
   offer(g);
@@ -97,7 +63,7 @@ int main(int argc, char** argv) {
     if (obstacle(c)) c = 'x';
   if (h.cells != g.cells) offer(h);
   h = g;
-  for (size_t k = 0; k < h.cells.size() && !full(); ++k)
+  for (size_t k = 0; k < h.cells.size() && !out.full(); ++k)
     if (h.cells[k] != '.') {
       const char was = h.cells[k];
       h.cells[k] = '.';

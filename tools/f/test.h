@@ -1,14 +1,37 @@
-// Problem F tests: reading, strict checking and writing of a grid test.
-// A test is R and C (decimal, signed 32-bit, both >= 0, each a whole whitespace-separated token)
-// followed by exactly R*C cell characters, each a printable non-blank ASCII character, split over
-// lines in any way; only whitespace may follow the last cell. "#" is filled, "." is empty, any
-// other character is an obstacle that is never counted or filled.
+// Problem F tests for the stress tools: the format read field by field (the first violation named
+// by line, field and rule), the contract table and the writer.
+//
+// The format: R and C (decimal, signed 32-bit, both >= 0, each a whole token), then exactly R*C
+// cell characters, each a printable non-blank ASCII character, split over lines and words in any
+// way; only whitespace may follow the last cell. "#" is filled, "." is empty, any other character
+// is an obstacle that is never counted or filled. Whitespace is what formatted extraction skips:
+// blank, tab, LF, CR, vertical tab and form feed.
 #pragma once
+
+#include "contract.h"
+#include "reader.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+namespace f {
+
+struct Contract {
+  const char* name;
+};
+
+// f_window_queue has no capacity of its own (its storage follows R*C): its contract is the problem's.
+inline constexpr Contract CONTRACTS[] = {{"f_window_queue"}};
+static_assert(tools::covers_every_deliverable('f', CONTRACTS),
+              "every problem F program needs its row in CONTRACTS, and every row a program");
+
+// The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
+inline const Contract* contract_of(const std::string& name) {
+  static const Contract problem{""};
+  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+}
 
 struct Grid {
   int32_t R = 0, C = 0;
@@ -16,109 +39,46 @@ struct Grid {
   char at(int64_t i, int64_t j) const { return cells[i * C + j]; }
 };
 
-// The project's only deliverable of this problem; it reads the problem's whole input format.
-inline bool known_deliverable(const std::string& name) { return name == "f_window_queue"; }
-
-inline bool read_file(const char* path, std::string& bytes) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-  std::fclose(f);
-  return true;
-}
-
-// Whitespace as formatted extraction skips it in the C locale.
-inline bool is_blank(char c) {
+inline bool extraction_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-inline bool is_decimal(const std::string& t) {
-  size_t k = t[0] == '-';
-  if (k == t.size()) return false;
-  for (size_t p = k; p < t.size(); ++p)
-    if (t[p] < '0' || t[p] > '9') return false;
-  return t[k] != '0' || t.size() == k + 1;  // no leading zeros, and no "-0"
+// Reads text into g when it is a test; else throws the first violation. Every contract is the
+// problem's, so there is none to pass.
+inline void parse(const std::string& text, Grid& g) {
+  using tools::violation, tools::shown;
+  // The Reader splits words at blank, tab, CR and LF; vertical tab and form feed separate them too.
+  std::string spaced = text;
+  std::replace_if(spaced.begin(), spaced.end(), [](char c) { return c == '\v' || c == '\f'; }, ' ');
+  tools::Reader r{spaced};
+  g.R = int32_t(r.read_int(0, INT32_MAX, "R"));
+  g.C = int32_t(r.read_int(0, INT32_MAX, "C"));
+  const int64_t total = int64_t(g.R) * g.C;
+  auto cell = [&](int64_t k) { return "cell (" + std::to_string(k / g.C) + ", " + std::to_string(k % g.C) + ")"; };
+  g.cells.clear();
+  g.cells.reserve(size_t(std::min<int64_t>(total, int64_t(text.size()))));
+  // A word holds one or more cells, one per character.
+  while (int64_t(g.cells.size()) < total) {
+    const std::string& word = r.word(cell(int64_t(g.cells.size())));
+    for (size_t p = 0; p < word.size(); ++p) {
+      const int64_t k = int64_t(g.cells.size());
+      if (k == total) violation(r.line(), cell(k - 1), "must be the last field", shown(word.substr(p)));
+      const unsigned char c = word[p];
+      if (c < 33 || c > 126) violation(r.line(), cell(k), "must be a printable ASCII character", shown(word.substr(p, 1)));
+      g.cells.push_back(char(c));
+    }
+  }
+  r.end_of_file(total > 0 ? cell(total - 1) : "C");
 }
 
-// Scans a test; on the first violation fills `error` ("line L, <field>: <rule> (<found>)").
-struct TestReader {
-  explicit TestReader(const std::string& s) : s_(s) {}
-
-  bool read(Grid& g, std::string& error) {
-    if (!size_field("R", g.R, error) || !size_field("C", g.C, error)) return false;
-    const int64_t total = int64_t(g.R) * g.C;
-    g.cells.clear();
-    g.cells.reserve(size_t(std::min<int64_t>(total, int64_t(s_.size()))));
-    for (int64_t k = 0; k < total; ++k) {
-      skip_blanks();
-      const std::string cell = "cell (" + std::to_string(k / g.C) + ", " + std::to_string(k % g.C) + ")";
-      if (pos_ == s_.size()) {
-        error = where() + cell + ": a cell character is required, the input ends after " +
-                std::to_string(k) + " of R*C = " + std::to_string(total) + " cells";
-        return false;
-      }
-      const unsigned char c = s_[pos_];
-      if (c < 33 || c > 126) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02x", c);
-        error = where() + cell + ": a printable ASCII character is required (byte " + hex + ")";
-        return false;
-      }
-      g.cells.push_back(char(c));
-      advance();
-    }
-    skip_blanks();
-    if (pos_ != s_.size()) {
-      error = where() + "after the cells: only whitespace may follow the R*C = " +
-              std::to_string(total) + " cells (found '" + std::string(1, s_[pos_]) + "')";
-      return false;
-    }
-    return true;
+// The first violation of text, or "" when it is a test (read into g).
+inline std::string violation_of(const std::string& text, Grid& g) {
+  try {
+    parse(text, g);
+  } catch (const tools::Violation& v) {
+    return v.message;
   }
-
-  const std::string& s_;
-  size_t pos_ = 0;
-  int64_t line_ = 1;
-
-  void advance() { line_ += s_[pos_++] == '\n'; }
-  void skip_blanks() {
-    while (pos_ < s_.size() && is_blank(s_[pos_])) advance();
-  }
-  std::string where() const { return "line " + std::to_string(line_) + ", "; }
-
-  bool size_field(const char* name, int32_t& value, std::string& error) {
-    skip_blanks();
-    const std::string field = where() + "field " + name + ": ";
-    if (pos_ == s_.size()) {
-      error = field + "a decimal integer is required (the input ends)";
-      return false;
-    }
-    size_t end = pos_;
-    while (end < s_.size() && !is_blank(s_[end])) ++end;
-    const std::string token = s_.substr(pos_, end - pos_);
-    if (!is_decimal(token)) {
-      error = field + "a decimal integer (no '+', no leading zeros) is required as a token of its own (found \"" +
-              token.substr(0, 20) + "\")";
-      return false;
-    }
-    const bool negative = token[0] == '-';
-    if (token.size() > 11 || std::stoll(token) > INT32_MAX || std::stoll(token) < INT32_MIN) {
-      error = field + "a signed 32-bit integer is required (" + name + " = " + token.substr(0, 20) + ")";
-      return false;
-    }
-    if (negative) {
-      error = field + name + " >= 0 is required (" + name + " = " + token + ")";
-      return false;
-    }
-    value = int32_t(std::stoll(token));
-    while (pos_ < end) advance();
-    return true;
-  }
-};
-
-inline bool parse_test(const std::string& bytes, Grid& g, std::string& error) {
-  return TestReader(bytes).read(g, error);
+  return "";
 }
 
 // One line "R C", then one line per row.
@@ -131,3 +91,5 @@ inline std::string format_test(const Grid& g) {
     }
   return s;
 }
+
+}  // namespace f
