@@ -8,6 +8,13 @@
 // Texts and layout vary on their own: inner and trailing blanks, tabs, token-like and "Impossible"
 // texts, identical people, the longest texts, blank lines and indentation, CR LF line ends, a last
 // line without a line feed. Deterministic: the tools' generator, seeded from the arguments.
+// Benchmark tests are named sizes of their own (gen_b <seed> <name>, the seed ignored; gen_b --bench
+// lists them), 32 people each in the plain layout, texts of lower-case words and single blanks:
+//   solvable_32   30 ABC between one A and one C person: a valid row turns up within a few hundred shuffles
+//   alike_32      32 people of one membership with 254-character texts: the first shuffle passes
+//   impossible_32 one each of A, B, C and ABC among 32: no valid row, the whole 0.8 s budget is spent
+//   chain_32      A, AB, B, BC, C in runs of random length: a valid row exists, but random shuffles
+//                 practically never meet one, so the answer is "Impossible" after 0.8 s
 #include "random.h"
 #include "test.h"
 
@@ -18,6 +25,11 @@ tools::Rng rng;
 int below(int n) { return int(rng.between(0, n - 1)); }
 int between(int lo, int hi) { return int(rng.between(lo, hi)); }
 bool chance(int percent) { return rng.chance(percent); }
+
+// Fisher-Yates from the back.
+template <class T> void shuffle(std::vector<T>& v) {
+  for (size_t i = v.size(); i > 1; i--) std::swap(v[i - 1], v[size_t(below(int(i)))]);
+}
 
 // Share of all orders of the people that keep every group one run: valid membership orders times
 // the orders within each membership, over n!. Counted over the same states as find_row.
@@ -145,10 +157,99 @@ std::string random_text(bool tricky, int longest) {
   return s.substr(0, size_t(longest));
 }
 
+// The benchmark tests draw from one stream with a fixed seed, in the order of BENCH, so a test is
+// made after every test before it.
+const uint64_t BENCH_SEED = 0x5eed000bULL;
+
+std::string bench_text(size_t length) {
+  std::string s;
+  while (s.size() < length) {
+    if (!s.empty() && below(6) == 0) s += ' ';
+    else s += char('a' + below(26));
+  }
+  return s;
+}
+
+// People of the given membership indices in that input order, each text `text_length` characters
+// before its line feed.
+std::string bench_test(const std::vector<int>& members, size_t text_length) {
+  Test t;
+  t.head = std::to_string(members.size());
+  for (int k : members) {
+    Person p;
+    p.pre = t.people.empty() ? "\n" : "";
+    p.membership = k;
+    p.sep = " ";
+    p.text = bench_text(text_length) + "\n";
+    t.people.push_back(p);
+  }
+  return format_test(t);
+}
+
+// Membership indices: A 0, AB 1, ABC 2, B 3, BC 4, C 5.
+std::string solvable_32() {
+  std::vector<int> members = {0, 5};
+  members.resize(32, 2);
+  shuffle(members);
+  return bench_test(members, 60);
+}
+
+std::string alike_32() { return bench_test(std::vector<int>(32, 4), 254); }
+
+std::string impossible_32() {
+  std::vector<int> members = {0, 3, 5, 2};
+  while (members.size() < 32) members.push_back(below(6));
+  shuffle(members);
+  return bench_test(members, 60);
+}
+
+std::string chain_32() {
+  std::vector<int> members = {0, 1, 3, 4, 5};
+  while (members.size() < 32) members.push_back(members[size_t(below(5))]);
+  shuffle(members);
+  return bench_test(members, 60);
+}
+
+struct BenchSize {
+  const char* name;
+  std::string (*make)();
+};
+const BenchSize BENCH[] = {{"solvable_32", solvable_32},
+                           {"alike_32", alike_32},
+                           {"impossible_32", impossible_32},
+                           {"chain_32", chain_32}};
+
+const BenchSize* bench_named(const std::string& name) {
+  for (const BenchSize& b : BENCH)
+    if (name == b.name) return &b;
+  return nullptr;
+}
+
+std::string make_bench(const BenchSize* wanted) {
+  rng = tools::Rng(BENCH_SEED);
+  for (const BenchSize& b : BENCH) {
+    std::string bytes = b.make();
+    if (&b == wanted) return bytes;
+  }
+  return "";
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4 || (argc == 4 && !tools::contract_named(CONTRACTS, argv[3]))) {
-    std::fprintf(stderr, "usage: gen_b <seed> <tiny|small|medium|large> [b_shuffle]\n");
+  if (argc == 2 && std::string(argv[1]) == "--bench") {
+    for (const BenchSize& b : BENCH) std::printf("%s\n", b.name);
+    return 0;
+  }
+  const BenchSize* bench = argc >= 3 ? bench_named(argv[2]) : nullptr;
+  if (argc < 3 || argc > 4 || (argc == 4 && (bench || !tools::contract_named(CONTRACTS, argv[3])))) {
+    std::fprintf(stderr,
+                 "usage: gen_b <seed> <tiny|small|medium|large> [b_shuffle]\n"
+                 "       gen_b <seed> <benchmark test>   (gen_b --bench lists them)\n");
     return 2;
+  }
+  if (bench) {
+    const std::string bytes = make_bench(bench);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return 0;
   }
   const std::string size = argv[2];
   int lo, hi;
@@ -191,8 +292,7 @@ int main(int argc, char** argv) {
   // People in a random input order.
   std::vector<int> kinds;
   for (int k = 0; k < 6; k++) kinds.insert(kinds.end(), size_t(c[size_t(k)]), k);
-  for (int i = int(kinds.size()) - 1; i > 0; i--)
-    std::swap(kinds[size_t(i)], kinds[size_t(below(i + 1))]);
+  shuffle(kinds);
 
   const bool tricky = chance(40), crlf = chance(5), open_end = n > 0 && chance(10);
   const std::string eol = crlf ? "\r\n" : "\n";
