@@ -16,6 +16,7 @@
 #include "bench.h"
 #include "process.h"
 #include "robust.h"
+#include "options.h"
 #include "stress.h"
 
 #include <fnmatch.h>
@@ -175,7 +176,6 @@ static Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& b
 struct Options {
   std::string problem, deliverable, case_name;
   fs::path cases_dir = CASES_DIR, bin_dir;
-  double limit = 300;
 };
 
 static fs::path own_directory() {
@@ -184,19 +184,35 @@ static fs::path own_directory() {
   return ec ? fs::current_path() : self.parent_path();
 }
 
-[[noreturn]] static void usage() {
-  std::fputs(
-      "usage: judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]\n"
-      "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
-      "                   [--runs N] [--limit SECONDS]\n"
-      "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
-      "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
-      "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
-      "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
-      "       judge list [--tsv]\n"
-      "       judge lint [--cases DIR]\n",
-      stderr);
-  std::exit(2);
+static const char USAGE[] =
+    "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
+    "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
+    "                   [--runs N] [--limit SECONDS]\n"
+    "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
+    "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
+    "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
+    "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
+    "       judge list [--tsv]\n"
+    "       judge lint [--cases DIR]\n"
+    "       judge --help\n";
+
+// A problem letter the registry knows, or an error naming it.
+static char problem_letter(const CommandLine& c, const std::string& word) {
+  bool known = word.size() == 1 && std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
+                                                [&](const Deliverable& d) { return d.problem == word[0]; });
+  if (!known) c.fail("no problem '" + word + "' (see judge list)");
+  return word[0];
+}
+
+// A deliverable name the registry knows (of the given problem, when one is given), or an error.
+static std::string deliverable_name(const CommandLine& c, const std::string& name, const std::string& problems) {
+  for (const auto& d : DELIVERABLES)
+    if (name == d.name) {
+      if (!problems.empty() && problems.find(d.problem) == std::string::npos)
+        c.fail("no program '" + name + "' in problem " + problems + " (see judge list)");
+      return name;
+    }
+  c.fail("no program '" + name + "' (see judge list)");
 }
 
 static std::vector<const Deliverable*> selected(const Options& o) {
@@ -277,111 +293,88 @@ static std::vector<std::string> split_commas(const std::string& s) {
 }
 
 static int stress_main(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args[1].size() != 1) usage();
+  CommandLine c(args, 1,
+                {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
+                 "--limit=", "--require-caught"},
+                USAGE);
+  if (c.positional().size() != 1) c.fail("judge stress takes one problem letter");
   StressOptions o;
-  o.problem = args[1][0];
-  o.bin_dir = o.tools_dir = own_directory();
-  o.out_dir = own_directory().parent_path() / "stress";
-  for (size_t i = 2; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--require-caught") {
-      o.require_caught = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) usage();
-    const std::string& v = args[++i];
-    if (a == "--deliverable") o.deliverable = v;
-    else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (a == "--count") o.count = std::atoi(v.c_str());
-    else if (a == "--size") o.sizes = split_commas(v);
-    else if (a == "--bin") o.bin_dir = v;
-    else if (a == "--tools") o.tools_dir = v;
-    else if (a == "--out") o.out_dir = v;
-    else if (a == "--limit") o.limit = std::atof(v.c_str());
-    else usage();
+  o.problem = problem_letter(c, c.positional()[0]);
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), std::string(1, o.problem));
+  o.seed = uint64_t(c.integer("--seed", 1, 0, INT64_MAX));
+  o.count = int(c.integer("--count", 100, 1, 1000000));
+  if (c.has("--size")) {
+    o.sizes = split_commas(c.text("--size"));
+    for (const auto& z : o.sizes)
+      if (z != "tiny" && z != "small" && z != "medium" && z != "large")
+        c.fail("--size takes tiny, small, medium and large, separated by commas, not '" + z + "'");
   }
-  bool known = false;
-  for (const auto& d : DELIVERABLES)
-    known |= d.problem == o.problem && (o.deliverable.empty() || o.deliverable == d.name);
-  if (!known) {
-    std::fprintf(stderr, "judge: no deliverable of problem %c matches (see judge list)\n", o.problem);
-    return 2;
-  }
+  o.bin_dir = c.text("--bin", own_directory().string());
+  o.tools_dir = c.text("--tools", own_directory().string());
+  o.out_dir = c.text("--out", (own_directory().parent_path() / "stress").string());
+  o.limit = c.seconds("--limit", 10);
+  o.require_caught = c.has("--require-caught");
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
   return run_stress(o);
 }
 
 static int bench_main(const std::vector<std::string>& args) {
-  if (args.size() < 2) usage();
+  CommandLine c(args, 1,
+                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit="}, USAGE);
+  if (c.positional().size() != 1) c.fail("judge bench takes one directory of tests");
   BenchOptions o;
-  o.dir = args[1];
-  o.bin_dir = own_directory();
-  for (size_t i = 2; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) usage();
-    const std::string& v = args[++i];
-    if (a == "--problem") o.problem = v;
-    else if (a == "--deliverable") o.deliverable = v;
-    else if (a == "--bin") o.bin_dir = v;
-    else if (a == "--baseline-bin") o.baseline_dir = v;
-    else if (a == "--runs") o.runs = std::atoi(v.c_str());
-    else if (a == "--limit") o.limit = std::atof(v.c_str());
-    else usage();
-  }
-  if (o.runs < 1) usage();
-  // the programs run in another directory
-  o.bin_dir = fs::absolute(o.bin_dir);
-  if (!o.baseline_dir.empty()) o.baseline_dir = fs::absolute(o.baseline_dir);
-  o.dir = fs::absolute(o.dir);
+  o.dir = fs::absolute(c.positional()[0]);
+  if (!fs::is_directory(o.dir)) c.fail("no directory " + o.dir.string());
+  if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+  if (c.has("--baseline-bin")) o.baseline_dir = fs::absolute(c.text("--baseline-bin"));
+  o.runs = int(c.integer("--runs", 5, 1, 1000));
+  o.limit = c.seconds("--limit", 300);
   return run_bench(o);
 }
 
 static int robust_main(const std::vector<std::string>& args) {
+  CommandLine c(args, 1,
+                {"--deliverable=", "--sample=", "--seed=", "--write=", "--bin=", "--cases=", "--out=",
+                 "--limit=", "--memory="},
+                USAGE);
   RobustOptions o;
-  o.cases_dir = CASES_DIR;
-  o.bin_dir = own_directory();
-  o.out_dir = own_directory().parent_path() / "robust";
-  size_t i = 1;
-  for (; i < args.size() && args[i].size() == 1; ++i) o.problems += args[i];
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) usage();
-    const std::string& v = args[++i];
-    if (a == "--deliverable") o.deliverable = v;
-    else if (a == "--sample") o.sample = std::atoi(v.c_str());
-    else if (a == "--seed") o.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (a == "--write") o.write_dir = v;
-    else if (a == "--bin") o.bin_dir = v;
-    else if (a == "--cases") o.cases_dir = v;
-    else if (a == "--out") o.out_dir = v;
-    else if (a == "--limit") o.limit = std::atof(v.c_str());
-    else if (a == "--memory") {
-      char* end = nullptr;
-      o.memory_mb = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end || o.memory_mb <= 0) {
-        std::fprintf(stderr, "judge: --memory takes a positive number of MiB, not '%s'\n", v.c_str());
-        return 2;
-      }
-    }
-    else usage();
+  for (const auto& word : c.positional()) {
+    char p = problem_letter(c, word);
+    if (o.problems.find(p) != std::string::npos) c.fail("problem " + word + " given twice");
+    o.problems += p;
   }
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problems);
+  o.sample = int(c.integer("--sample", 0, 1, 1000000));
+  o.seed = uint64_t(c.integer("--seed", 1, 0, INT64_MAX));
+  o.write_dir = c.text("--write");
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+  o.cases_dir = c.text("--cases", CASES_DIR);
+  o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
+  o.limit = c.seconds("--limit", 10);
+  o.memory_mb = long(c.integer("--memory", 0, 1, 1 << 30));
+  if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+  const bool own_build = o.bin_dir == own_directory();
   if (o.problems.empty())
     for (const auto& d : DELIVERABLES)
-      if (o.problems.find(d.problem) == std::string::npos && built(d.problem) &&
+      if (o.problems.find(d.problem) == std::string::npos && (!own_build || built(d.problem)) &&
           (o.deliverable.empty() || o.deliverable == d.name))
         o.problems += d.problem;
-  o.bin_dir = fs::absolute(o.bin_dir), o.out_dir = fs::absolute(o.out_dir);
   return run_robust(o);
 }
 
 int main(int argc, char** argv) {
-  Options o;
-  o.bin_dir = own_directory();
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "list") {
-    if (args.size() > 2 || (args.size() == 2 && args[1] != "--tsv")) usage();
-    if (args.size() == 2) {  // every field, for scripts
+  const std::string mode = args.empty() || args[0].rfind("-", 0) == 0 ? "" : args[0];
+  if (mode == "stress") return stress_main(args);
+  if (mode == "robust") return robust_main(args);
+  if (mode == "bench") return bench_main(args);
+  if (mode == "list") {
+    CommandLine c(args, 1, {"--tsv"}, USAGE);
+    if (!c.positional().empty()) c.fail("judge list takes no words, only --tsv");
+    if (c.has("--tsv")) {  // every field, for scripts
       std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\n");
       for (const auto& d : DELIVERABLES)
         std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\n", d.name, d.problem,
@@ -394,31 +387,26 @@ int main(int argc, char** argv) {
                   d.line_end == LineEnd::CRLF ? "crlf" : "lf");
     return 0;
   }
-  if (!args.empty() && args[0] == "lint") {
-    fs::path dir = CASES_DIR;
-    if (args.size() == 3 && args[1] == "--cases") dir = args[2];
-    else if (args.size() != 1) usage();
+  if (mode == "lint") {
+    CommandLine c(args, 1, {"--cases="}, USAGE);
+    if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR");
+    const fs::path dir = c.text("--cases", CASES_DIR);
+    if (!fs::is_directory(dir)) c.fail("no directory " + dir.string());
     auto errors = lint_cases(dir);
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
     return errors.empty() ? 0 : 1;
   }
-  if (!args.empty() && args[0] == "stress") return stress_main(args);
-  if (!args.empty() && args[0] == "robust") return robust_main(args);
-  if (!args.empty() && args[0] == "bench") return bench_main(args);
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) usage();
-    const std::string& v = args[++i];
-    if (a == "--problem") o.problem = v;
-    else if (a == "--deliverable") o.deliverable = v;
-    else if (a == "--case") o.case_name = v;
-    else if (a == "--cases") o.cases_dir = v;
-    else if (a == "--bin") o.bin_dir = v;
-    else if (a == "--limit") o.limit = std::atof(v.c_str());
-    else usage();
-  }
-  o.bin_dir = fs::absolute(o.bin_dir);  // the programs run in another directory
+  if (!mode.empty()) CommandLine(args, 0, {}, USAGE).fail("unknown subcommand " + mode);
+
+  CommandLine c(args, 0, {"--problem=", "--deliverable=", "--case=", "--cases=", "--bin="}, USAGE);
+  Options o;
+  if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
+  o.case_name = c.text("--case");
+  o.cases_dir = c.text("--cases", CASES_DIR);
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));  // programs run elsewhere
+  if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   if (auto errors = lint_cases(o.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());

@@ -2,6 +2,7 @@
 # Wrong setups the judge must refuse by name instead of passing silently: each row makes one mistake
 # in a copy of a well-formed case and names the message the judge must give. Then the --case forms:
 # a bare name, the printed letter/name form and a glob select runs; a pattern matching nothing fails.
+# Then command lines with a wrong word: each refused with a message that names it.
 # usage: setups.sh <judge binary>
 judge=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,5 +46,34 @@ if out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --case nosuch 2>&1) 
    ! printf '%s' "$out" | grep -q 'no case matches'; then
   echo "--case nosuch: expected a failure naming it, got: $out"; fails=1
 fi
+# Command lines the judge must refuse, naming what is wrong: arguments | status | message fragment.
+while IFS='|' read -r arguments want_status want; do
+  [ -n "$arguments" ] || continue
+  out=$(eval "\"$judge\" $arguments" 2>&1); status=$?
+  if [ $status -ne "$want_status" ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
+    echo "judge $arguments: expected status $want_status and '$want', got status $status: $out"; fails=1
+  fi
+done <<'ROWS'
+--case n1 --cases "$here/cases" --bin "$here/fakes"|1|no case matches --case n1
+robust z|2|no problem 'z'
+robust e --deliverable nosuch|2|no program 'nosuch'
+robust e --deliverable a_sweep|2|no program 'a_sweep' in problem e
+stress e --count abc|2|--count takes a whole number from 1 to 1000000, not 'abc'
+stress e --count -5|2|--count takes a whole number from 1 to 1000000, not '-5'
+stress e --seed abc|2|--seed takes a whole number
+robust e --sample abc|2|--sample takes a whole number
+robust e --memory 0|2|--memory takes a whole number
+stress e --limit soon|2|--limit takes a number of seconds above 0, not 'soon'
+stress e --size huge|2|--size takes tiny, small, medium and large
+stress e --seed 1 --seed 2|2|--seed given twice
+--frobnicate|2|unknown option --frobnicate
+stress e --count|2|--count needs a value
+frob|2|unknown subcommand frob
+list --tsv extra|2|judge list takes no words
+bench /nonexistent|2|no directory /nonexistent
+ROWS
+help=$("$judge" --help) && printf '%s' "$help" | grep -q '^usage: judge' ||
+  { echo "judge --help: expected the usage on standard output with status 0"; fails=1; }
+
 [ $fails -eq 0 ] && echo "every wrong setup was refused"
 exit $fails

@@ -1,0 +1,85 @@
+// The judge's command lines: one small parser for every subcommand. Each flag is declared once with
+// whether it takes a value; an unknown flag, a repeated one, a missing value, or a number out of its
+// range ends the judge with one line that names it (status 2). --help prints the usage on standard
+// output with status 0.
+#pragma once
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+class CommandLine {
+ public:
+  // flags: the names this subcommand takes, a trailing '=' for those that take a value
+  // ("--seed=", "--require-caught"). Words that are not flags are positional.
+  CommandLine(const std::vector<std::string>& args, size_t first, const std::vector<std::string>& flags,
+          const char* usage)
+      : usage_(usage) {
+    for (size_t i = first; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--help" || a == "-h") {
+        std::fputs(usage, stdout);
+        std::exit(0);
+      }
+      if (a.rfind("-", 0) != 0 || a == "-") {
+        positional_.push_back(a);
+        continue;
+      }
+      bool known = false, takes_value = false;
+      for (const auto& f : flags)
+        if (f == a || f == a + "=") known = true, takes_value = f.back() == '=';
+      if (!known) fail("unknown option " + a);
+      if (values_.count(a)) fail(a + " given twice");
+      if (takes_value) {
+        if (i + 1 >= args.size()) fail(a + " needs a value");
+        values_[a] = args[++i];
+      } else {
+        values_[a] = "";
+      }
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& why) const {
+    std::fprintf(stderr, "judge: %s (judge --help shows the usage)\n", why.c_str());
+    std::exit(2);
+  }
+
+  bool has(const std::string& flag) const { return values_.count(flag) > 0; }
+  const std::vector<std::string>& positional() const { return positional_; }
+
+  std::string text(const std::string& flag, const std::string& fallback = "") const {
+    auto v = values_.find(flag);
+    return v == values_.end() ? fallback : v->second;
+  }
+  // A whole number from lo to hi.
+  int64_t integer(const std::string& flag, int64_t fallback, int64_t lo, int64_t hi) const {
+    if (!has(flag)) return fallback;
+    const std::string& v = values_.at(flag);
+    char* end = nullptr;
+    errno = 0;
+    long long x = std::strtoll(v.c_str(), &end, 10);
+    if (v.empty() || *end || errno || x < lo || x > hi)
+      fail(flag + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+           ", not '" + v + "'");
+    return x;
+  }
+  // A number of seconds above 0.
+  double seconds(const std::string& flag, double fallback) const {
+    if (!has(flag)) return fallback;
+    const std::string& v = values_.at(flag);
+    char* end = nullptr;
+    double x = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end || !(x > 0) || !std::isfinite(x))
+      fail(flag + " takes a number of seconds above 0, not '" + v + "'");
+    return x;
+  }
+
+ private:
+  const char* usage_;
+  std::map<std::string, std::string> values_;
+  std::vector<std::string> positional_;
+};
