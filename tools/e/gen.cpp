@@ -13,9 +13,9 @@
 // gen_e --bench lists the benchmark tests, one name a line; gen_e <seed> <name> writes one (the
 // seed is ignored: each has its own fixed seed). Both are a random walk that stays put half the
 // time (long runs of ties), 20 values a line:
-//   e_capacity:        600,000 values, 10 queries from d = 0 to the full amplitude; every
-//                      method but e_brute_force's takes it in well under a second, e_brute_force
-//                      needs ~6 * 10^11 steps.
+//   e_capacity:        600,000 values, 10 queries from d = 0 to the full amplitude: the
+//                      capacity test for the linear and n log n methods; e_brute_force would need
+//                      ~6 * 10^11 steps here, minutes beyond the bench's limit.
 //   e_brute_quadratic: 40,000 values, d = the full amplitude (n^2 / 2 steps for e_brute_force)
 //                      and d = 0.
 #include "test.h"
