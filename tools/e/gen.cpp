@@ -9,6 +9,15 @@
 // spread their numbers over lines with tabs, blank lines or CR LF line ends.
 // Values stay within +-1,000,000,000 (and within the named program's range), so every amplitude
 // fits in 32 bits.
+//
+// gen_e --bench lists the benchmark tests, one name a line; gen_e <seed> <name> writes one (the
+// seed is ignored: each has its own fixed seed). Both are a random walk that stays put half the
+// time (long runs of ties), 20 values a line:
+//   e_capacity:        600,000 values, 10 queries from d = 0 to the full amplitude: the
+//                      capacity test for the linear and n log n methods; e_brute_force would need
+//                      ~6 * 10^11 steps here, minutes beyond the bench's limit.
+//   e_brute_quadratic: 40,000 values, d = the full amplitude (n^2 / 2 steps for e_brute_force)
+//                      and d = 0.
 #include "test.h"
 
 #include <cstdlib>
@@ -138,16 +147,72 @@ std::string messy(const e::Test& t) {
   return s + (t.d.empty() ? "" : ends[rng.between(0, 3)]);
 }
 
+// A walk from 0: each step keeps the value or moves it by -1,000 .. 1,000, both on one draw.
+std::vector<int32_t> bench_walk(int n, uint64_t seed) {
+  tools::Rng r(seed);
+  std::vector<int32_t> a(n);
+  int32_t v = 0;
+  for (auto& x : a) {
+    uint64_t z = r.next();
+    if (z & 1) v += int32_t((z >> 1) % 2001) - 1000;
+    x = v;
+  }
+  return a;
+}
+
+e::Test e_capacity() {
+  e::Test t;
+  t.a = bench_walk(600000, 0xE0001);
+  const int64_t whole = amplitude(t.a, 0, t.a.size() - 1);
+  for (int i = 0; i < 10; i++) t.d.push_back(int32_t(whole * i / 9));
+  return t;
+}
+
+e::Test e_brute_quadratic() {
+  e::Test t;
+  t.a = bench_walk(40000, 0xE0002);
+  t.d = {int32_t(amplitude(t.a, 0, t.a.size() - 1)), 0};
+  return t;
+}
+
+struct BenchTest {
+  const char* name;
+  e::Test (*make)();
+};
+const BenchTest BENCH[] = {{"e_capacity", e_capacity}, {"e_brute_quadratic", e_brute_quadratic}};
+
+// n on the first line, the values 20 a line, q, one query a line.
+std::string bench_write(const e::Test& t) {
+  std::string s = std::to_string(t.a.size()) + "\n";
+  for (size_t i = 0; i < t.a.size(); i++)
+    s += std::to_string(t.a[i]) + (i + 1 == t.a.size() || i % 20 == 19 ? "\n" : " ");
+  s += std::to_string(t.d.size()) + "\n";
+  for (int32_t d : t.d) s += std::to_string(d) + "\n";
+  return s;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && !std::strcmp(argv[1], "--bench")) {
+    for (const BenchTest& b : BENCH) std::printf("%s\n", b.name);
+    return 0;
+  }
+  const BenchTest* bench = nullptr;
+  for (const BenchTest& b : BENCH)
+    if (argc == 3 && !std::strcmp(argv[2], b.name)) bench = &b;
   char* end = nullptr;
   const e::Contract* c = argc == 4 ? e::contract_of(argv[3]) : e::contract_of("");
   uint64_t seed = argc >= 3 ? std::strtoull(argv[1], &end, 10) : 0;
   const char* size = argc >= 3 ? argv[2] : "";
   int kind = !std::strcmp(size, "tiny") ? 0 : !std::strcmp(size, "small") ? 1
              : !std::strcmp(size, "medium") ? 2 : !std::strcmp(size, "large") ? 3 : -1;
-  if (argc < 3 || argc > 4 || !end || *end || !*argv[1] || argv[1][0] == '-' || kind < 0 || !c) {
-    std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>]\n");
+  if (argc < 3 || argc > 4 || !end || *end || !*argv[1] || argv[1][0] == '-' || (kind < 0 && !bench) || !c) {
+    std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>] | gen_e <seed> <bench test> | gen_e --bench\n");
     return 2;
+  }
+  if (bench) {
+    std::string s = bench_write(bench->make());
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    return 0;
   }
   rng = tools::Rng(seed * 4 + uint64_t(kind));
   B = c->value_bound < 1000000000 ? c->value_bound : 1000000000;
