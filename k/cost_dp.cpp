@@ -1,21 +1,25 @@
-// Table of fewest folders over budgets and file counts.
-// D[r][k] = fewest folders that put k files in one listing of budget r: the first item is a file
-// (D[r-1][k-1]) or a folder of k-l files (D[r-1][l] + D[r-2][k-l] + 1, smallest l among ties);
-// C[r][k] records the files left after the first item, and the tree is rebuilt from C in preorder.
-// D[r][k] is finite exactly for k <= F(r) (F(0) = 0), so only splits with both parts finite are
-// scanned, rows stop at T (of row T only entry n is ever read) and each split scan is a block-wise
-// vectorised first minimum: the tables and the output are those of the full quadratic fill.
-// Cost about 1.6 * F(T-2) * F(T-3) steps (2e9 for n = 1e5).
-// Capacity: 0 <= n <= 100099, fixed 40-row tables.
-// Same T and K as the reference; folders are numbered in preorder and no line ends with a blank.
+// Table of fewest folders over budgets and file counts. D[r][k] is the fewest folders that put k
+// files in one listing of budget r: the first item is a file (D[r-1][k-1]) or a folder of k-l files
+// (D[r-1][l] + D[r-2][k-l] + 1, smallest l among ties); C[r][k] records the files left after the
+// first item, and the tree is rebuilt from C in preorder. D[r][k] is finite exactly for k <= F(r)
+// (F(0) = 0), so only splits with both parts finite are scanned, rows stop at T (of row T only entry
+// n is read) and each split scan is a block-wise vectorised first minimum: the tables and the output
+// are those of the full quadratic fill.
+// Cost: about 1.6 * F(T-2) * F(T-3) steps (2e9 for n = 1e5); two fixed 40 x 100100 tables of 16 MB.
+// Capacity: 0 <= n <= 100099, the table's file counts; refused beyond. n = 0 stops at the rebuild's
+// assertion "fls != 0" (file k_cost_dp, line 38: the program's contract, not this source's line).
+// Differs: the reference's T and K; folders are numbered in preorder and no line ends with a blank.
+// Tested by: every case of cases/k (first_folder, surplus_file_left_out, equal_folders_earliest_first,
+// collapsed_folder_keeps_place, ties_between_equal_splits, budget_table_zero_files (the assertion),
+// budget_table_limit, budget_table_negative, n_beyond_every_limit, missing_input); k_cost_dp_compare
+// (against the full fill), k_tree_check, stress_k, output_unwritable_k.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
-#include "open_files.h"
+#include "../common/deliverable.h"
 
 static const int32_t INF = 1000000000;
 static const int32_t ROWS = 40, COLS = 100100;
@@ -23,12 +27,6 @@ static int32_t D[ROWS][COLS], C[ROWS][COLS];
 static int32_t cap[ROWS];  // largest file count with a finite entry in each row
 static std::vector<int32_t> lists[COLS];  // per folder: -1 for a file, else a subfolder's number
 static int32_t counter = 0;
-
-static void assert_at(bool ok, const char* expr, int line) {
-  if (ok) return;
-  fprintf(stderr, "Assertion failed: %s, file k_cost_dp, line %d\n", expr, line);
-  abort();
-}
 
 // Adds the first smallest a[i] + b[i] (i < len) to (best, pos) when it beats best strictly.
 static void first_min(const int32_t* a, const int32_t* b, int32_t len, int32_t& best, int32_t& pos) {
@@ -72,7 +70,7 @@ static void fill_entry(int32_t r, int32_t k, const std::vector<int32_t>& rev2) {
 }
 
 static void place(int32_t f, int32_t b, int32_t m) {
-  assert_at(m != 0, "fls != 0", 38);
+  if (m == 0) deliverable::assertion_stop("fls != 0", "k_cost_dp", 38);  // fixed by the contract
   if (m == 1) {
     lists[f].push_back(-1);
     return;
@@ -90,17 +88,11 @@ static void place(int32_t f, int32_t b, int32_t m) {
 }
 
 int main() {
-  open_files();
+  deliverable::reopen_standard_streams("k.in", "k.out");
   int32_t n = 0;
   std::cin >> n;
-  if (n > COLS - 1) {
-    fprintf(stderr, "%s: n = %d exceeds the limit of %d\n", DELIVERABLE, n, COLS - 1);
-    return 1;
-  }
-  if (n < 0) {
-    fprintf(stderr, "%s: n = %d is below the limit of 0\n", DELIVERABLE, n);
-    return 1;
-  }
+  if (n > COLS - 1) deliverable::refuse("n", n, COLS - 1);
+  if (n < 0) deliverable::fail("n = %d is below the limit of 0", n);
 
   D[0][0] = C[0][0] = 0;
   for (int32_t k = 1; k <= n; k++) D[0][k] = INF, C[0][k] = -1;
@@ -127,10 +119,7 @@ int main() {
 
   int32_t j = 0;
   while (j < ROWS && D[j][n] > 999999999) j++;
-  if (j == ROWS) {
-    fprintf(stderr, "%s: no tree found for n = %d within budget %d\n", DELIVERABLE, n, ROWS - 1);
-    return 1;
-  }
+  if (j == ROWS) deliverable::fail("no tree found for n = %d within budget %d", n, ROWS - 1);
   printf("%d %d\n", j, D[j][n]);
   counter = 1;  // the root is folder 0
   place(0, j, n);

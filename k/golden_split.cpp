@@ -1,17 +1,21 @@
-// Golden-ratio split of every listing.
-// A listing of budget c > 3 that must hold b > c files puts a folder first, which takes b - t files
-// with budget c - 2 while the rest of the listing keeps t = round(b / phi) with budget c - 1; a listing
-// whose budget covers its files holds only files. T = smallest c with F(c) >= n is always met, but the
-// split ignores folder counts, so K is often above the fewest possible (n = 9: 6 2, the optimum is 6 1).
+// Golden-ratio split of every listing. A listing of budget c > 3 that must hold b > c files puts a
+// folder first, which takes b - t files with budget c - 2, while the rest of the listing keeps
+// t = round(b / phi) with budget c - 1; a listing whose budget covers its files holds only files.
 // Folders and files are numbered in creation order, a leading folder's files before its parent's own.
-// O(n + K), recursion depth at most T + 1. Capacity: 100000 folders besides the root.
+// Cost: O(n + K) time and memory, recursion depth at most T + 1.
+// Capacity: 100000 folders besides the root; refused beyond (an n above F(45) takes c = 46 and
+// reaches that limit).
+// Differs: T = smallest c with F(c) >= n is always met, but the split ignores folder counts, so K is
+// often above the fewest possible (n = 9: 6 2, the optimum is 6 1); no line ends with a blank.
+// Tested by: every case of cases/k (first_folder, golden_extra_folder, fourteen_files,
+// golden_largest_count, n_beyond_every_limit, missing_input); k_tree_check, stress_k (caught
+// differing), output_unwritable_k.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <vector>
 
-#include "open_files.h"
+#include "../common/deliverable.h"
 
 static const double PHI = 1.618033988749895;
 static const int32_t MAX_FOLDERS = 100000;
@@ -21,10 +25,7 @@ static int32_t folder_count = 0, file_count = 0;
 static void split(int32_t f, int32_t b, int32_t c) {
   if (c > 3 && c < b) {
     int32_t x = ++folder_count;
-    if (x > MAX_FOLDERS) {
-      std::cerr << DELIVERABLE << ": folder count " << x << " exceeds the limit of " << MAX_FOLDERS << "\n";
-      exit(1);
-    }
+    if (x > MAX_FOLDERS) deliverable::fail("folder count %d exceeds the limit of %d", x, MAX_FOLDERS);
     subfolders[f].push_back(x);
     int32_t t = int32_t(std::lround(b / PHI));
     split(x, b - t, c - 2);
@@ -38,7 +39,7 @@ static void split(int32_t f, int32_t b, int32_t c) {
 }
 
 int main() {
-  open_files();
+  deliverable::reopen_standard_streams("k.in", "k.out");
   int32_t n = 0;
   std::cin >> n;
   int32_t fib[47] = {1, 1}, c = 1;

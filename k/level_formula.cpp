@@ -1,56 +1,61 @@
-// Closed-form level plan, laid out recursively.
-// The level of a listing position is the access time used before it. With T = d, every position
-// below a boundary level H holds a folder, K positions at level H hold file-only folders (the last
-// one gets R files) and everything else holds files; H and K follow from level sums over Fibonacci
-// position counts. O(n + K), recursion depth at most d + 1. Capacity: n <= F(25) = 121393.
-// Same T and K as the reference; folders are numbered along each listing before descending, the
-// deeper listing of a later subfolder first, so the folder lines come in another order.
+// Closed-form level plan, laid out recursively. The level of a listing position is the access time
+// used before it; with access time T, every position below a boundary level holds a folder, K
+// positions at the boundary level hold file-only folders (the last one placed gets its own file
+// count) and every other position holds a file. The boundary level and K follow from level sums over
+// the Fibonacci counts of positions per level; a recursive layout creates exactly those folders.
+// Cost: O(n + K) time and memory, recursion depth at most T + 1.
+// Capacity: n <= F(25) = 121393, the end of the level table; refused beyond.
+// Differs: the reference's T and K; folders are numbered along each listing before descending, the
+// deeper listing of a later subfolder first, so the folder lines come in another order, and every
+// folder line, n = 1 included, ends with a blank.
+// Tested by: every case of cases/k (one_file, two_folders, collapsed_folder_keeps_place,
+// level_later_listing_first, level_table_limit, n_beyond_every_limit, missing_input); k_tree_check,
+// stress_k, output_unwritable_k.
 #include <cstdint>
 #include <fstream>
-#include <iostream>
 #include <vector>
 
-static int32_t v[26];
-static int32_t d, H, K, R;
-static int32_t counter = 0;
-static std::vector<std::vector<int32_t>> subfolders;
-static std::vector<int32_t> files;
+#include "../common/deliverable.h"
 
-// Files that `folder` gets at the end of its listing; depth is the access time used before the next item.
-static int32_t layout(int32_t depth, int32_t folder) {
-  if (depth > H) return d - depth;
-  if (depth == H) {
-    if (K == 0) return d - depth;
-    if (K == 1) {
-      K = 0;
-      int32_t x = ++counter;
-      subfolders[folder].push_back(x);
-      files[x] = R;
-      return d - depth - 1;
+static const int32_t LEVELS = 26;
+static int32_t level_positions[LEVELS];  // positions of level i over the whole tree: F(i), with F(0) = 1
+static int32_t access_time;              // T, the budget of the root's listing
+static int32_t boundary_level;           // levels below it hold folders only
+static int32_t boundary_left;            // file-only folders still to place at the boundary level
+static int32_t last_boundary_files;      // files of the boundary folder placed last
+static int32_t folder_counter = 0;       // the last folder number given; the root is 0
+static std::vector<std::vector<int32_t>> subfolders;  // per folder: its subfolders' numbers, in listing order
+static std::vector<int32_t> files_in;                 // per folder: the files at the end of its listing
+
+// Files that `folder` gets at the end of its listing, from the position of the given level on.
+static int32_t layout(int32_t level, int32_t folder) {
+  if (level > boundary_level) return access_time - level;
+  if (level == boundary_level) {
+    if (boundary_left == 0) return access_time - level;
+    if (boundary_left == 1) {
+      boundary_left = 0;
+      int32_t last = ++folder_counter;
+      subfolders[folder].push_back(last);
+      files_in[last] = last_boundary_files;
+      return access_time - level - 1;
     }
-    K--;
+    boundary_left--;
   }
-  int32_t x = ++counter;
-  subfolders[folder].push_back(x);
-  int32_t rest = layout(depth + 1, folder);
-  files[x] = layout(depth + 2, x);
+  int32_t sub = ++folder_counter;
+  subfolders[folder].push_back(sub);
+  int32_t rest = layout(level + 1, folder);  // the rest of this listing first, then the subfolder's own
+  files_in[sub] = layout(level + 2, sub);
   return rest;
 }
 
 int main() {
   std::ifstream in("k.in");
   std::ofstream out("k.out");
-  if (!in || !out) {
-    std::cerr << DELIVERABLE << ": cannot open " << (in ? "k.out" : "k.in") << "\n";
-    return 1;
-  }
+  if (!in || !out) deliverable::fail("cannot open %s", in ? "k.out" : "k.in");
   int32_t n = 0;
   in >> n;
-  const int32_t limit = 121393;  // F(25), the last entry of the Fibonacci table
-  if (n > limit) {
-    std::cerr << DELIVERABLE << ": n = " << n << " exceeds the limit of " << limit << "\n";
-    return 1;
-  }
+  const int32_t limit = 121393;  // F(25), the last entry of the level table
+  if (n > limit) deliverable::refuse("n", n, limit);
   if (n <= 4) {
     out << n << " " << 0 << std::endl;
     out << n << " ";
@@ -58,39 +63,41 @@ int main() {
     out << std::endl;
     return 0;
   }
-  v[0] = v[1] = 1;
-  for (int i = 2; i < 26; i++) v[i] = v[i - 1] + v[i - 2];
-  for (int i = 2; i < 26; i++)
-    if (v[i - 1] < n && n <= v[i]) d = i;
+  level_positions[0] = level_positions[1] = 1;
+  for (int i = 2; i < LEVELS; i++) level_positions[i] = level_positions[i - 1] + level_positions[i - 2];
+  for (int i = 2; i < LEVELS; i++)
+    if (level_positions[i - 1] < n && n <= level_positions[i]) access_time = i;
 
-  int32_t level_sum = d, base = d;  // G(-1) = d
-  for (H = 0;; H++) {
-    base = level_sum;
-    level_sum += v[H] * (d - 3 - H);
-    if (level_sum >= n) break;
+  // G(i): the files when every position above level i holds a folder and every level-i position a
+  // file-only folder, each of which adds access_time - 3 - i files; G(-1) = access_time.
+  int32_t files_through = access_time, files_above = access_time;  // G(boundary_level), G(boundary_level - 1)
+  for (boundary_level = 0;; boundary_level++) {
+    files_above = files_through;
+    files_through += level_positions[boundary_level] * (access_time - 3 - boundary_level);
+    if (files_through >= n) break;
   }
-  int32_t per = d - 3 - H, fcount = 0;
-  for (int32_t i = 0; i < H; i++) fcount += v[i];
-  int32_t q = (n - base) / per, r = (n - base) % per;
-  if (r != 0) {
-    K = q + 1;
-    R = r + 1;
+  int32_t gain = access_time - 3 - boundary_level, folder_count = 0;  // files each boundary folder adds
+  for (int32_t i = 0; i < boundary_level; i++) folder_count += level_positions[i];
+  int32_t full = (n - files_above) / gain, extra = (n - files_above) % gain;
+  if (extra != 0) {
+    boundary_left = full + 1;
+    last_boundary_files = extra + 1;
   } else {
-    K = q;
-    R = d - H - 2;
+    boundary_left = full;
+    last_boundary_files = access_time - boundary_level - 2;
   }
-  fcount += K;
+  folder_count += boundary_left;
 
-  subfolders.assign(fcount + 1, {});
-  files.assign(fcount + 1, 0);
-  files[0] = layout(0, 0);
+  subfolders.assign(folder_count + 1, {});
+  files_in.assign(folder_count + 1, 0);
+  files_in[0] = layout(0, 0);
 
-  out << d << " " << fcount << std::endl;
+  out << access_time << " " << folder_count << std::endl;
   int32_t file_no = 0;
-  for (int32_t i = 0; i <= fcount; i++) {
-    out << int32_t(subfolders[i].size()) + files[i] << " ";
+  for (int32_t i = 0; i <= folder_count; i++) {
+    out << int32_t(subfolders[i].size()) + files_in[i] << " ";
     for (int32_t s : subfolders[i]) out << "FOLDER_" << s << " ";
-    for (int32_t j = 0; j < files[i]; j++) out << "FILE_" << ++file_no << " ";
+    for (int32_t j = 0; j < files_in[i]; j++) out << "FILE_" << ++file_no << " ";
     out << std::endl;
   }
   return 0;

@@ -1,16 +1,19 @@
-// Largest tree of a given order, collapsed smallest file-only folder first.
-// Builds the largest tree of access time b (a folder of order c lists subtrees of orders c-2 .. -1,
-// F(b) files), then turns file-only folders into files, fewest items first, while at least n files
-// remain; the surplus files are left out of the breadth-first listing. O(n log n), fewer than 3n nodes.
-// Built with DOUBLING=1 as k_doubling_prune: orders c-1 .. 0 (a power-of-two tree of 2^(c-1) files),
-// the root never collapses, and the printed order c (smallest with 2^(c-1) >= n) is that shape's order,
-// not the tree's access time: for n = 4 and every n >= 6 it is below the true optimum (n = 5: both 4).
-// Storage per node: parent and folder-children counts (8 B), a children list header (24 B) and the
-// node's entry in its parent's list (4 B), a 32 B heap block per folder list (0.38 of the nodes are
-// folders, 0.5 in the doubling tree) and a 64 B multiset entry per file-only folder (0.24 of the
-// nodes, 0.25): about 64 B per node, 68 B in the doubling tree.
-// Capacity: 512 MiB of tree storage, so n <= 2796202 (fewer than 3n nodes) or n <= 1973790 (doubling,
-// fewer than 4n nodes).
+// Largest tree of the order, collapsed smallest file-only folder first. A folder of order c lists
+// subtrees of orders c-2 .. -1, so the tree of order b holds F(b) files; file-only folders then turn
+// into files, fewest items first, while at least n files remain, and the surplus files are left out
+// of the breadth-first listing. Built with DOUBLING=1 as k_doubling_prune: orders c-1 .. 0, a
+// power-of-two tree of 2^(c-1) files whose root never collapses.
+// Cost: O(n log n) time; fewer than 3n nodes (4n doubling) of about 64 B each (68 B doubling): a
+// parent and folder-children count, a children list header and the node's entry in its parent's
+// list, a heap block per folder list and a multiset entry per file-only folder.
+// Capacity: 512 MiB of tree storage, so n <= 2796202 (doubling: n <= 1973790); refused beyond.
+// Differs: k_fibonacci_prune is the reference. k_doubling_prune prints its own shape's order c
+// (smallest with 2^(c-1) >= n), not the best access time: below the optimum for n = 4 and every
+// n >= 6 (n = 5: both 4), and its folder count is that of its own tree.
+// Tested by: every case of cases/k (one_file, three_files, four_files_flat, surplus_file_left_out,
+// equal_folders_earliest_first, collapsed_folder_keeps_place, fibonacci_storage_limit,
+// doubling_storage_limit, n_beyond_every_limit, missing_input); k_tree_check, stress_k,
+// output_unwritable_k.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "open_files.h"
+#include "../common/deliverable.h"
 
 #ifndef DOUBLING
 #define DOUBLING 0
@@ -44,17 +47,14 @@ static void build(int32_t node, int32_t order, int32_t up) {
 }
 
 int main() {
-  open_files();
+  deliverable::reopen_standard_streams("k.in", "k.out");
   int32_t n = 0;
   if (scanf("%" SCNd32, &n) != 1) n = 0;
 
   int32_t b, nodes, leaves;
   if (DOUBLING) {
     const int32_t limit = BUDGET / 272;  // about 68 bytes per node, under 4n nodes: 512 MiB / 272 B
-    if (n > limit) {
-      fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
-      return 1;
-    }
+    if (n > limit) deliverable::refuse("n", n, limit);
     b = 1;
     if (n > 1)
       for (b = 2; (int32_t(1) << (b - 1)) < n; b++) {}
@@ -62,10 +62,7 @@ int main() {
     leaves = int32_t(1) << (b - 1);
   } else {
     const int32_t limit = BUDGET / 192;  // about 64 bytes per node, under 3n nodes: 512 MiB / 192 B
-    if (n > limit) {
-      fprintf(stderr, "%s: n = %" PRId32 " exceeds the limit of %" PRId32 "\n", DELIVERABLE, n, limit);
-      return 1;
-    }
+    if (n > limit) deliverable::refuse("n", n, limit);
     if (n == 1) {
       printf("1 0\n1 FILE_1\n");
       return 0;

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   std::vector<int32_t> ns;
   for (int32_t n = 1; n <= 250; n++) ns.push_back(n);
   for (int32_t a = 233, b = 377; a <= 4181; std::swap(a, b), b += a) ns.insert(ns.end(), {a, a + 1});
-  SplitMix64 rng(seed);
+  tools::Rng rng(seed);
   for (int i = 0; i < 10; i++) ns.push_back(int32_t(rng.between(251, 3500)));
 
   Scratch scratch;

@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "random.h"  // tools::Rng, the tests' seeded generator
+
 struct Scratch {
   std::string dir;
   Scratch() {
@@ -35,17 +37,4 @@ struct Scratch {
     out = text.str();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-};
-
-// splitmix64: the tests' own seeded generator.
-struct SplitMix64 {
-  uint64_t state;
-  explicit SplitMix64(uint64_t seed) : state(seed) {}
-  uint64_t next() {
-    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  int64_t between(int64_t lo, int64_t hi) { return lo + int64_t(next() % uint64_t(hi - lo + 1)); }
 };

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   std::vector<int64_t> ns;
   for (int64_t n = 1; n <= 120; n++) ns.push_back(n);
   for (int64_t a = 144, b = 233; a <= 75025; std::swap(a, b), b += a) ns.insert(ns.end(), {a - 1, a, a + 1});
-  SplitMix64 rng(seed);
+  tools::Rng rng(seed);
   for (int i = 0; i < 12; i++) ns.push_back(rng.between(121, EXACT_N));
   ns.insert(ns.end(), {10000, 50000, 99999, 100000});
 

@@ -11,17 +11,37 @@
 // is rejected when 4000 folders already suffice, else undecided (exit 2): every n up to 10767 is
 // decided, larger ones only where the fewest folders stay at most 4001 (just above a Fibonacci number).
 #include <cstdio>
+#include <cstdlib>
 #include <queue>
 #include <string>
 #include <vector>
 
 #include "test.h"
+#include "tool_main.h"
 
 static const int64_t FOLDER_LIMIT = 4000;
 
-static int reject(const std::string& why) {
+using tools::reject, tools::undecided;
+
+// Rejections in forms of their own: one that names no line (a file or folder missing from every
+// line, an unreadable output), and one that names an item of a folder line.
+[[noreturn]] static void reject_output(const std::string& why) {
   printf("%s\n", why.c_str());
-  return 1;
+  exit(1);
+}
+[[noreturn]] static void reject_item(int64_t line, size_t item, const std::string& why) {
+  reject_output("line " + std::to_string(line) + ", item " + std::to_string(item) + ": " + why);
+}
+
+// A decimal integer without sign or leading zeros, of at most 18 digits.
+static bool plain_number(const std::string& s, int64_t& value) {
+  if (s.empty() || s.size() > 18 || (s[0] == '0' && s.size() > 1)) return false;
+  value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
 }
 
 static std::vector<std::string> tokens(const std::string& line) {
@@ -36,19 +56,21 @@ static std::vector<std::string> tokens(const std::string& line) {
   return t;
 }
 
-static std::string quoted(const std::string& s) { return "\"" + s.substr(0, 40) + "\""; }
+static std::string in_quotes(const std::string& s) { return "\"" + s.substr(0, 40) + "\""; }
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: check_k <input-file> <output-file>\n");
     return 2;
   }
-  std::string input, output;
   int64_t n = 0;
-  if (!ktest::read_file(argv[1], input)) return printf("cannot decide: cannot open %s\n", argv[1]), 2;
-  if (std::string why = ktest::parse(input, ktest::MAX_N, n); !why.empty())
-    return printf("cannot decide: the test is invalid: %s\n", why.c_str()), 2;
-  if (!ktest::read_file(argv[2], output)) return reject("the output file cannot be read");
+  auto in_file = tools::read_file(argv[1]);
+  if (!in_file) undecided(std::string("cannot open ") + argv[1]);
+  if (std::string why = ktest::violation_of(*in_file, *ktest::contract_of(""), n); !why.empty())
+    undecided("the test is invalid: " + why);
+  auto out_file = tools::read_file(argv[2]);
+  if (!out_file) reject_output("the output file cannot be read");
+  const std::string& output = *out_file;
 
   std::vector<std::string> lines;
   for (size_t start = 0; start < output.size();) {
@@ -60,55 +82,53 @@ int main(int argc, char** argv) {
     start = end + 1;
   }
   while (!lines.empty() && tokens(lines.back()).empty()) lines.pop_back();
-  if (lines.empty()) return reject("line 1: the output is empty");
+  if (lines.empty()) reject(1, "the output is empty");
 
   std::vector<std::string> head = tokens(lines[0]);
   int64_t T = 0, K = 0;
-  if (head.size() != 2 || !ktest::plain_number(head[0], T) || !ktest::plain_number(head[1], K))
-    return reject("line 1: \"T K\", two non-negative integers, is required (found " + quoted(lines[0]) + ")");
+  if (head.size() != 2 || !plain_number(head[0], T) || !plain_number(head[1], K))
+    reject(1, "\"T K\", two non-negative integers, is required (found " + in_quotes(lines[0]) + ")");
   if (int64_t(lines.size()) - 1 < K + 1)
-    return reject("line 1: K = " + std::to_string(K) + " needs " + std::to_string(K + 1) +
+    reject(1, "K = " + std::to_string(K) + " needs " + std::to_string(K + 1) +
                   " folder lines, the output has " + std::to_string(lines.size() - 1));
   if (int64_t(lines.size()) - 1 > K + 1)
-    return reject("line " + std::to_string(K + 3) + ": text after the K + 1 = " + std::to_string(K + 1) +
-                  " folder lines (" + quoted(lines[K + 2]) + ")");
+    reject(K + 3, "text after the K + 1 = " + std::to_string(K + 1) +
+                  " folder lines (" + in_quotes(lines[K + 2]) + ")");
 
   // items[f]: (is folder, number) in listing order; first_line_of[...] for the duplicate messages.
   std::vector<std::vector<std::pair<bool, int64_t>>> items(K + 1);
   std::vector<int64_t> file_line(n + 1, 0), folder_line(K + 1, 0);
   for (int64_t f = 0; f <= K; f++) {
     int64_t line_no = f + 2;
-    std::string where = "line " + std::to_string(line_no);
     std::vector<std::string> t = tokens(lines[f + 1]);
     int64_t count = 0;
-    if (t.empty()) return reject(where + ": the folder line of folder " + std::to_string(f) + " is empty");
-    if (!ktest::plain_number(t[0], count))
-      return reject(where + ": the item count " + quoted(t[0]) + " is not a non-negative integer");
+    if (t.empty()) reject(line_no, "the folder line of folder " + std::to_string(f) + " is empty");
+    if (!plain_number(t[0], count))
+      reject(line_no, "the item count " + in_quotes(t[0]) + " is not a non-negative integer");
     if (count != int64_t(t.size()) - 1)
-      return reject(where + ": the item count is " + std::to_string(count) + " but " +
+      reject(line_no, "the item count is " + std::to_string(count) + " but " +
                     std::to_string(t.size() - 1) + " items follow");
     for (size_t w = 1; w < t.size(); w++) {
-      std::string at = where + ", item " + std::to_string(w) + ": ";
       bool folder = t[w].rfind("FOLDER_", 0) == 0, file = t[w].rfind("FILE_", 0) == 0;
       int64_t x = 0;
-      if ((!folder && !file) || !ktest::plain_number(t[w].substr(folder ? 7 : 5), x))
-        return reject(at + quoted(t[w]) + " is neither FILE_<number> nor FOLDER_<number>");
+      if ((!folder && !file) || !plain_number(t[w].substr(folder ? 7 : 5), x))
+        reject_item(line_no, w, in_quotes(t[w]) + " is neither FILE_<number> nor FOLDER_<number>");
       if (file) {
-        if (x < 1 || x > n) return reject(at + t[w] + " is not one of FILE_1 .. FILE_" + std::to_string(n));
-        if (file_line[x]) return reject(at + t[w] + " is listed again (first on line " + std::to_string(file_line[x]) + ")");
+        if (x < 1 || x > n) reject_item(line_no, w, t[w] + " is not one of FILE_1 .. FILE_" + std::to_string(n));
+        if (file_line[x]) reject_item(line_no, w, t[w] + " is listed again (first on line " + std::to_string(file_line[x]) + ")");
         file_line[x] = line_no;
       } else {
-        if (x < 1 || x > K) return reject(at + t[w] + " is not one of FOLDER_1 .. FOLDER_" + std::to_string(K));
-        if (folder_line[x]) return reject(at + t[w] + " is listed again (first on line " + std::to_string(folder_line[x]) + ")");
+        if (x < 1 || x > K) reject_item(line_no, w, t[w] + " is not one of FOLDER_1 .. FOLDER_" + std::to_string(K));
+        if (folder_line[x]) reject_item(line_no, w, t[w] + " is listed again (first on line " + std::to_string(folder_line[x]) + ")");
         folder_line[x] = line_no;
       }
       items[f].push_back({folder, x});
     }
   }
   for (int64_t x = 1; x <= n; x++)
-    if (!file_line[x]) return reject("FILE_" + std::to_string(x) + " is listed in no folder");
+    if (!file_line[x]) reject_output("FILE_" + std::to_string(x) + " is listed in no folder");
   for (int64_t x = 1; x <= K; x++)
-    if (!folder_line[x]) return reject("FOLDER_" + std::to_string(x) + " is listed in no folder");
+    if (!folder_line[x]) reject_output("FOLDER_" + std::to_string(x) + " is listed in no folder");
 
   // Walk from the root; entry[f] is the access time spent before the first item of folder f.
   std::vector<int64_t> entry(K + 1, -1);
@@ -133,10 +153,10 @@ int main(int argc, char** argv) {
   if (reached != K + 1)
     for (int64_t x = 1; x <= K; x++)
       if (entry[x] < 0)
-        return reject("line " + std::to_string(folder_line[x]) + ": FOLDER_" + std::to_string(x) +
+        reject(folder_line[x], "FOLDER_" + std::to_string(x) +
                       " is not reachable from the root (its folders form a cycle)");
   if (time != T)
-    return reject("line 1: T = " + std::to_string(T) + " but the tree's access time is " + std::to_string(time) +
+    reject(1, "T = " + std::to_string(T) + " but the tree's access time is " + std::to_string(time) +
                   " (FILE_" + std::to_string(slowest) + ", listed on line " + std::to_string(file_line[slowest]) + ")");
 
   // Any number of folders: the same recurrence without the folder bound.
@@ -144,7 +164,7 @@ int main(int argc, char** argv) {
   for (int64_t b = 1; b <= T; b++)
     unbounded[b] = std::min(n + 1, std::max(1 + unbounded[b - 1], (b >= 2 ? unbounded[b - 2] : 0) + unbounded[b - 1]));
   if (T >= 1 && unbounded[T - 1] >= n)
-    return reject("line 1: T = " + std::to_string(T) + " is not the smallest access time: " +
+    reject(1, "T = " + std::to_string(T) + " is not the smallest access time: " +
                   std::to_string(T - 1) + " already holds n = " + std::to_string(n) + " files");
   if (K == 0) return 0;
   // most[b][f] for b <= T and f <= the folders that need checking.
@@ -159,11 +179,10 @@ int main(int argc, char** argv) {
     }
   for (int64_t f = 0; f <= f_max; f++)
     if (most[T][f] >= n)
-      return reject("line 1: K = " + std::to_string(K) + " is not the fewest folders: " + std::to_string(f) +
+      reject(1, "K = " + std::to_string(K) + " is not the fewest folders: " + std::to_string(f) +
                     (f == 1 ? " folder holds " : " folders hold ") + std::to_string(n) + " files within access time " + std::to_string(T));
   if (K - 1 > FOLDER_LIMIT)
-    return printf("cannot decide: K = %lld is beyond the exhaustive table of %lld folders\n", (long long)K,
-                  (long long)FOLDER_LIMIT),
-           2;
+    undecided("K = " + std::to_string(K) + " is beyond the exhaustive table of " + std::to_string(FOLDER_LIMIT) +
+              " folders");
   return 0;
 }

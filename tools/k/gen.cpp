@@ -4,11 +4,13 @@
 // of two, one next to it, a value at an end of the size's range, or any value of the range.
 // Sizes: tiny 1..14, small 15..150, medium 151..5000, large 60000..100000 (the problem's bound,
 // which every program's own capacity reaches). Deterministic in its arguments.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "random.h"
 #include "test.h"
 
 int main(int argc, char** argv) {
@@ -22,14 +24,14 @@ int main(int argc, char** argv) {
     for (const Size& s : sizes)
       if (!strcmp(argv[2], s.name)) size = &s;
   uint64_t seed = 0;
-  if (argc < 3 || argc > 4 || !size || sscanf(argv[1], "%" SCNu64, &seed) != 1 ||
-      (argc == 4 && ktest::max_n_for(argv[3]) < 0)) {
+  const ktest::Contract* contract = ktest::contract_of(argc == 4 ? argv[3] : "");
+  if (argc < 3 || argc > 4 || !size || sscanf(argv[1], "%" SCNu64, &seed) != 1 || !contract) {
     fprintf(stderr, "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n");
     return 2;
   }
-  int64_t lo = size->lo, hi = std::min(size->hi, ktest::max_n_for(argc == 4 ? argv[3] : ""));
+  int64_t lo = size->lo, hi = std::min(size->hi, ktest::max_n_of(*contract));
 
-  ktest::SplitMix64 rng(seed * 4 + uint64_t(size - sizes));
+  tools::Rng rng(seed * 4 + uint64_t(size - sizes));  // this tool's own seeding, kept so old seeds replay
   std::vector<int64_t> special;
   switch (rng.next() % 6) {
     case 0:

@@ -4,23 +4,25 @@
 // below n with their neighbours (where the answer changes shape). About 100 candidates at most;
 // none for n = 1. Exit 2 when the test holds no readable n.
 #include <cinttypes>
-#include <cstdio>
-#include <set>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "test.h"
+#include "tool_main.h"
+
+// Any n of up to 18 digits, within the problem's bound or not (the Fibonacci and power-of-two
+// candidates stay within 64 bits).
+const int64_t SHRINK_MAX_N = 999999999999999999;
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: shrink_k <input-file> <dir>\n");
-    return 2;
-  }
-  std::string text;
+  if (argc != 3) tools::usage_error("usage: shrink_k <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_k", argv[1]);
   int64_t n = 0;
-  if (!ktest::read_file(argv[1], text) || !ktest::parse(text, INT64_MAX, n).empty()) {
-    fprintf(stderr, "shrink_k: %s holds no n to shrink\n", argv[1]);
-    return 2;
+  try {
+    n = ktest::read_n(text, SHRINK_MAX_N);
+  } catch (const tools::Violation&) {
+    tools::usage_error(std::string("shrink_k: ") + argv[1] + " holds no n to shrink");
   }
   std::vector<int64_t> order = {n / 2, n - n / 2};
   for (int64_t cut = n / 4; cut >= 1; cut /= 2) order.push_back(n - cut);
@@ -29,18 +31,8 @@ int main(int argc, char** argv) {
   for (int64_t f : ktest::fibonacci_up_to(n)) order.insert(order.end(), {f - 1, f, f + 1});
   for (int64_t p = 1; p <= n; p *= 2) order.insert(order.end(), {p - 1, p, p + 1});
 
-  std::set<int64_t> written;
-  int index = 0;
-  for (int64_t v : order) {
-    if (v < 1 || v >= n || !written.insert(v).second) continue;
-    std::string path = std::string(argv[2]) + "/" + std::to_string(index++) + ".in";
-    FILE* out = fopen(path.c_str(), "w");
-    if (!out) {
-      fprintf(stderr, "shrink_k: cannot write %s\n", path.c_str());
-      return 2;
-    }
-    fprintf(out, "%" PRId64 "\n", v);
-    fclose(out);
-  }
+  tools::Candidates out("shrink_k", argv[2], text);
+  for (int64_t v : order)
+    if (v >= 1 && v < n) out.emit(std::to_string(v) + "\n");
   return 0;
 }

@@ -1,16 +1,20 @@
-// Problem K tests: one decimal integer n, the number of files, 1 <= n <= 100000.
-// Shared by the generator, validator, checker and shrinker of problem K.
+// Problem K tests for the stress tools: one decimal integer n, the number of files, read field by
+// field (the first violation named by line, field and rule), and each program's own contract.
+//
+// The format: n, a decimal integer (an optional minus sign, then digits, no leading zeros), alone in
+// the file apart from blanks, tabs and line ends around it; 1 <= n <= 100,000.
 #pragma once
-#include <algorithm>
+
+#include "contract.h"
+#include "reader.h"
+
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace ktest {
 
-const int64_t MIN_N = 1, MAX_N = 100000;
+inline constexpr int64_t MIN_N = 1, MAX_N = 100000;
 
 // Each program's own upper bound on n; every one of them reaches the problem's bound.
 struct Contract {
@@ -21,68 +25,46 @@ inline constexpr Contract CONTRACTS[] = {
     {"k_fibonacci_prune", 2796202}, {"k_doubling_prune", 1973790}, {"k_level_formula", 121393},
     {"k_cost_dp", 100099},          {"k_golden_split", MAX_N},      {"k_folder_merge", MAX_N},
 };
+static_assert(tools::covers_every_deliverable('k', CONTRACTS),
+              "every problem K program needs its row in CONTRACTS, and every row a program");
 
-// The largest n the named program accepts within the problem's bound; -1 for an unknown name.
-inline int64_t max_n_for(const std::string& name) {
-  if (name.empty()) return MAX_N;
-  for (const Contract& c : CONTRACTS)
-    if (name == c.name) return c.max_n < MAX_N ? c.max_n : MAX_N;
-  return -1;
+// The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
+inline const Contract* contract_of(const std::string& name) {
+  static const Contract problem{"", MAX_N};
+  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
 }
 
-inline bool read_file(const char* path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+// The largest n a test for contract c may hold.
+inline int64_t max_n_of(const Contract& c) { return c.max_n < MAX_N ? c.max_n : MAX_N; }
+
+// n from text when 1 <= n <= max_n and nothing else is there; else throws the first violation.
+inline int64_t read_n(const std::string& text, int64_t max_n, const std::string& who = "") {
+  using tools::violation;
+  tools::Reader r{text};
+  const std::string t = r.word("n");
+  const size_t digits = t[0] == '-';
+  const bool all_digits = digits < t.size() && t.find_first_not_of("0123456789", digits) == std::string::npos;
+  const std::string range = "must be from " + std::to_string(MIN_N) + " to " + std::to_string(max_n) + who;
+  int64_t n = 0;
+  if (!all_digits) violation(r.line(), "n", "must be a decimal integer", tools::shown(t));
+  if (t[digits] == '0' && t.size() > digits + 1) violation(r.line(), "n", "must have no leading zeros", tools::shown(t));
+  if (!tools::Reader::to_int(t, n)) violation(r.line(), "n", range, tools::shown(t));  // beyond 64 bits
+  if (n < MIN_N || n > max_n) violation(r.line(), "n", range, std::to_string(n));
+  r.end_of_file("n");
+  return n;
 }
 
-inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// A decimal integer without sign or leading zeros, of at most 18 digits.
-inline bool plain_number(const std::string& s, int64_t& value) {
-  if (s.empty() || s.size() > 18 || (s[0] == '0' && s.size() > 1)) return false;
-  value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
+// n of a test within c's contract; else throws the first violation.
+inline int64_t parse(const std::string& text, const Contract& c) {
+  return read_n(text, max_n_of(c), c.max_n < MAX_N ? std::string(" for ") + c.name : "");
 }
 
-// Reads the test strictly: whitespace, n, whitespace. Returns "" and n, or the first violation
-// checked against 1 <= n <= max_n.
-inline std::string parse(const std::string& text, int64_t max_n, int64_t& n) {
-  size_t i = 0;
-  int line = 1;
-  for (; i < text.size() && is_space(text[i]); i++) line += text[i] == '\n';
-  std::string where = "line " + std::to_string(line) + ", field n: ";
-  if (i == text.size()) return where + "a decimal integer is required (found the end of the file)";
-  size_t start = i;
-  while (i < text.size() && !is_space(text[i])) i++;
-  std::string token = text.substr(start, i - start);
-  bool negative = token[0] == '-';
-  int64_t value = 0;
-  if (!plain_number(negative ? token.substr(1) : token, value) || (negative && value == 0)) {
-    bool digits = token.find_first_not_of("-0123456789") == std::string::npos && token.size() > 18;
-    if (!digits)
-      return where + "a decimal integer without \"+\" or leading zeros is required (found \"" +
-             token.substr(0, 40) + "\")";
-    value = MAX_N + 1;  // too many digits: out of range whatever they are
-  }
-  n = negative ? -value : value;
-  if (n < MIN_N || n > max_n)
-    return where + "1 <= n <= " + std::to_string(max_n) + " is required (n = " + token.substr(0, 40) + ")";
-  for (; i < text.size(); i++) {
-    line += text[i] == '\n';
-    if (!is_space(text[i])) {
-      size_t end = i;
-      while (end < text.size() && !is_space(text[end])) end++;
-      return "line " + std::to_string(line) + ": only whitespace may follow n (found \"" +
-             text.substr(i, std::min<size_t>(end - i, 40)) + "\")";
-    }
+// The first violation of text against c, or "" when it is a test within c (its n in n).
+inline std::string violation_of(const std::string& text, const Contract& c, int64_t& n) {
+  try {
+    n = parse(text, c);
+  } catch (const tools::Violation& v) {
+    return v.message;
   }
   return "";
 }
@@ -93,18 +75,5 @@ inline std::vector<int64_t> fibonacci_up_to(int64_t limit) {
   for (int64_t a = 1, b = 2; a <= limit; b += a, a = b - a) f.push_back(a);
   return f;
 }
-
-// splitmix64, the tools' own seeded generator.
-struct SplitMix64 {
-  uint64_t state;
-  explicit SplitMix64(uint64_t seed) : state(seed) {}
-  uint64_t next() {
-    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  int64_t between(int64_t lo, int64_t hi) { return lo + int64_t(next() % uint64_t(hi - lo + 1)); }
-};
 
 }  // namespace ktest
