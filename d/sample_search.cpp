@@ -1,11 +1,13 @@
 // House outline: apex (x1, y1), eaves (x2, y2) and (x3, y3). Searches the rectangle whose upper-left
 // corner lies on the slope through point 2 and the apex and whose upper-right corner lies at the same
 // height on the slope through the apex and point 3, at least as high as y3. Each of 100 iterations
-// samples the left corner at K + 1 evenly spaced abscissas, keeps the first best sample and narrows
-// the interval around it; the area at the middle of the last interval is printed to 20 digits.
-// Cost: 100 (K + 1) evaluations, O(1) storage. Reals: coordinates, x1 - x2, y1 - y2, the stored left
-// end and the step are doubles; everything else is 80-bit extended, the new left end included until
-// it is stored.
+// samples the left corner at K + 1 evenly spaced abscissas of the interval, keeps the first best
+// sample and narrows the interval around it; the area at the middle of the last interval is printed
+// to 20 significant digits.
+// Cost: 100 (K + 1) area evaluations, O(1) storage.
+// Capacity: none refused; the six numbers are read as doubles. Reals: coordinates, x1 - x2, y1 - y2,
+// the stored left end and the step are doubles; everything else is 80-bit extended, the new left end
+// included until it is stored.
 // Build rules (compile definitions):
 //   SAMPLES_K               K, the number of steps per iteration
 //   EXCHANGE_EAVES          1: points 2 and 3 are exchanged when x2 > x3; 0: x2 < x3 is assumed and
@@ -15,15 +17,25 @@
 //   RIGHT_END_FROM_OLD_LEFT 1: the next interval runs from sample t - 1 to sample t + 1; 0: it has
 //                           length min(t + 1, K) steps from sample t - 1, so it can reach past the
 //                           old right end and narrows slowly at first
-// Where the best rectangle is an interior one, all builds agree with the closed form under both
-// slopes up to the last digits. Where it has the height of the third eave, the area jumps from 0 there
-// and the left end, a double, stops just before the jump; the value printed depends on which side of
-// the jump the middle of the last interval falls. Measuring the next right end from the extended new
-// left end puts it on the rectangle's side more often (0 10 -10 1 10 9 prints 100, where the build
-// measuring from the old left end prints 0), but not always (3 8 -3 3 9 6 prints 0, the roof holds
-// 50.4).
+// Differs from the three-shape reference: approximate, and only rectangles under both slopes (below
+// the lower eave it misses what the reference finds). Where the best rectangle is an interior one,
+// all builds agree with the closed form under both slopes up to the last digits. Where it has the
+// height of the third eave, the area jumps from 0 there and the left end, a double, stops just before
+// the jump; the value printed depends on which side of the jump the middle of the last interval
+// falls. Measuring the next right end from the extended new left end puts it on the rectangle's side
+// more often (0 10 -10 1 10 9 prints 100, where the build measuring from the old left end prints 0),
+// but not always (3 8 -3 3 9 6 prints 0, the roof holds 50.4). d_sample_search_coarse answers off
+// the roof when the eaves are given right to left.
+// Tested by: cases apex_beyond_right_wall, below_lower_eave_wins(_swapped), best_at_right_end,
+// cancelling_roof, equal_eaves, half_apex_height, jump_middle_zero_side, level_apex (level build),
+// level_apex_outside_tolerance, level_apex_within_tolerance, level_step_digits,
+// level_tolerance_boundary, missing_input, narrowing_rule_digits, nearly_level_apex, real_coordinates,
+// slope_to_higher_wall, steep_low_side(_swapped), steep_right_slope, tall_right_eave(_swapped),
+// triangle_zero_walls (digits from tools/d/rounding_model.cpp or independent re-implementations);
+// the stress run; judge robust; tests/output_unwritable.sh.
+#include "../common/deliverable.h"
+
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <utility>
@@ -32,44 +44,48 @@ typedef long double real;
 
 const int K = SAMPLES_K;
 
-int main() {
-  FILE* in = std::freopen("d.in", "r", stdin);
-  std::freopen("d.out", "w", stdout);
-  if (!in) {
-    std::fprintf(stderr, DELIVERABLE ": cannot open d.in\n");
-    return 1;
-  }
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-  std::cin >> x1 >> y1 >> x2 >> y2 >> x3 >> y3;
-  if (EXCHANGE_EAVES && x2 > x3) std::swap(x2, x3), std::swap(y2, y3);
-  const double dx12 = x1 - x2, dy12 = y1 - y2;
+struct Point {
+  double x = 0, y = 0;  // 0 where the input ends before the number
+};
 
-  // Area of the rectangle whose upper-left corner is on the left slope at abscissa B.
-  auto area = [&](real B) -> real {
-    real C = ((B - x2) / dx12) * dy12 + y2;
-    if (y3 > C) return 0;
-    if (LEVEL_APEX && std::fabs(y3 - (real)y1) <= 0.01)
-      return std::fabs(C - y3) > 0.01 ? 0 : C * (x3 - B);
-    return C * ((x3 - (x3 - (real)x1) * ((C - y3) / (y1 - (real)y3))) - B);
+int main() {
+  deliverable::reopen_standard_streams("d.in", "d.out");
+  // The left corner runs on the slope through left_eave and the apex, the right corner on the slope
+  // through the apex and right_eave: input points 2 and 3, exchanged when the build does so and x2 > x3.
+  Point apex, left_eave, right_eave;
+  std::cin >> apex.x >> apex.y >> left_eave.x >> left_eave.y >> right_eave.x >> right_eave.y;
+  if (EXCHANGE_EAVES && left_eave.x > right_eave.x) std::swap(left_eave, right_eave);
+  const double apex_run = apex.x - left_eave.x, apex_rise = apex.y - left_eave.y;  // the left slope
+
+  // Area of the rectangle whose upper-left corner is on the left slope at abscissa corner_x.
+  auto area = [&](real corner_x) -> real {
+    real height = ((corner_x - left_eave.x) / apex_run) * apex_rise + left_eave.y;
+    if (right_eave.y > height) return 0;
+    if (LEVEL_APEX && std::fabs(right_eave.y - (real)apex.y) <= 0.01)
+      return std::fabs(height - right_eave.y) > 0.01 ? 0 : height * (right_eave.x - corner_x);
+    return height * ((right_eave.x - (right_eave.x - (real)apex.x) *
+                                         ((height - right_eave.y) / (apex.y - (real)right_eave.y))) -
+                     corner_x);
   };
 
-  double c = x2, m = x2;  // left end and sampling origin
-  real g = x3;            // right end
-  for (int iter = 0; iter < 100; iter++) {
-    double w = (g - m) / K;
-    real v = -1;
-    int t = 0;
-    for (int u = 0; u <= K; u++) {
-      real value = area(m + (real)w * u);
-      if (value > v) v = value, t = u;
+  double left_end = left_eave.x, origin = left_eave.x;  // the interval's left end; sample 0's abscissa
+  real right_end = right_eave.x;                         // the interval's right end
+  for (int iteration = 0; iteration < 100; iteration++) {
+    double step = (right_end - origin) / K;
+    real best_area = -1;  // the first sample reaching the iteration's largest area wins
+    int best_sample = 0;
+    for (int sample = 0; sample <= K; sample++) {
+      real value = area(origin + (real)step * sample);
+      if (value > best_area) best_area = value, best_sample = sample;
     }
     // The next left end is rounded to a double only where it is stored; the next right end is
     // measured from its extended value.
-    real next_c = c + (real)(t > 0 ? t - 1 : 0) * w;
-    g = (RIGHT_END_FROM_OLD_LEFT ? (real)c : next_c) + (real)w * (t + 1 < K ? t + 1 : K);
-    c = m = (double)next_c;
+    real next_left = left_end + (real)(best_sample > 0 ? best_sample - 1 : 0) * step;
+    right_end = (RIGHT_END_FROM_OLD_LEFT ? (real)left_end : next_left) +
+                (real)step * (best_sample + 1 < K ? best_sample + 1 : K);
+    left_end = origin = (double)next_left;
   }
-  real mid = (c + g) * 0.5;
-  std::cout << std::setprecision(20) << (double)area(mid) << std::endl;
+  real middle = (left_end + right_end) * 0.5;
+  std::cout << std::setprecision(20) << (double)area(middle) << std::endl;
   return 0;
 }

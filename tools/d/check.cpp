@@ -10,8 +10,12 @@
 // Exit 0 accepted, 1 rejected (one line: why), 2 cannot decide: only for a test outside the contract
 // (test.h), where the outline need not be a house.
 #include "test.h"
+#include "tool_main.h"
 
+#include <cctype>
 #include <cmath>
+
+using tools::reject, tools::undecided;
 
 typedef __int128 i128;
 typedef long double real;
@@ -65,61 +69,41 @@ static bool is_number(const std::string& s) {
   return i == n;
 }
 
-static int reject(const std::string& why) {
-  std::printf("%s\n", why.c_str());
-  return 1;
-}
-
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: check_d <input-file> <output-file>\n");
     return 2;
   }
-  std::string input, output;
-  for (int k : {1, 2})
-    if (!read_file(argv[k], k == 1 ? input : output)) {
-      std::printf("cannot decide: cannot read %s\n", argv[k]);
-      return 2;
-    }
-  House h;
-  std::string why = parse_house(input, h);
-  if (why.empty()) why = contract_violation(h, "");
-  if (!why.empty()) {
-    std::printf("cannot decide: the test is outside the contract: %s\n", why.c_str());
-    return 2;
-  }
+  auto input = tools::read_file(argv[1]), output = tools::read_file(argv[2]);
+  if (!input) undecided(std::string("cannot read ") + argv[1]);
+  if (!output) undecided(std::string("cannot read ") + argv[2]);
+  d::House h;
+  std::string why = d::violation_of(*input, *d::contract_of(""), h);
+  if (!why.empty()) undecided("the test is outside the contract: " + why);
   const int64_t* v = h.v;
-  int l = v[X2] <= v[X3] ? X2 : X3, r = l == X2 ? X3 : X2;
-  Best best = largest(v[X1], v[Y1], v[l], v[l + 1], v[r], v[r + 1]);
+  int l = v[d::X2] <= v[d::X3] ? d::X2 : d::X3, r = l == d::X2 ? d::X3 : d::X2;
+  Best best = largest(v[d::X1], v[d::Y1], v[l], v[l + 1], v[r], v[r + 1]);
 
   // The answer: one number, whitespace around it.
-  size_t i = 0, n = output.size();
-  int line = 1;
-  std::string tokens[2];
-  int lines[2] = {1, 1}, count = 0;
-  while (count < 2) {
-    while (i < n && std::isspace((unsigned char)output[i])) line += output[i++] == '\n';
-    if (i == n) break;
-    size_t start = i;
-    while (i < n && !std::isspace((unsigned char)output[i])) i++;
-    lines[count] = line;
-    tokens[count++] = output.substr(start, i - start);
+  tools::Reader out{*output};
+  if (out.at_end()) reject(1, "the output is empty, one number is expected");
+  const std::string answer_text = out.word("answer");
+  const size_t line = out.line();
+  if (!is_number(answer_text)) reject(line, "a number is expected, found " + tools::shown(answer_text));
+  if (!out.at_end()) {
+    const std::string& extra = out.word("answer");
+    reject(out.line(), "unexpected " + tools::shown(extra) + " after the answer");
   }
-  if (count == 0) return reject("line 1: the output is empty, one number is expected");
-  std::string at = "line " + num(lines[0]) + ": ";
-  if (!is_number(tokens[0])) return reject(at + "a number is expected, found " + shown(tokens[0]));
-  if (count == 2)
-    return reject("line " + num(lines[1]) + ": unexpected " + shown(tokens[1]) + " after the answer");
-  real answer = std::strtold(tokens[0].c_str(), nullptr);
-  if (!std::isfinite(answer)) return reject(at + tokens[0] + " is not a finite number");
+  real answer = std::strtold(answer_text.c_str(), nullptr);
+  if (!std::isfinite(answer)) reject(line, answer_text + " is not a finite number");
 
   char rect[200];
   std::snprintf(rect, sizeof rect, "%.10Lg (height %.10Lg, x from %.10Lg to %.10Lg)", best.area, best.h,
                 best.left, best.right);
   real tolerance = 1e-6L * std::max((real)1, best.area);
   if (answer < best.area - tolerance)
-    return reject(at + "the answer " + tokens[0] + " is too small: a rectangle of area " + rect + " fits");
+    reject(line, "the answer " + answer_text + " is too small: a rectangle of area " + rect + " fits");
   if (answer > best.area + tolerance)
-    return reject(at + "the answer " + tokens[0] + " is too large: the largest rectangle has area " + rect);
+    reject(line, "the answer " + answer_text + " is too large: the largest rectangle has area " + rect);
   return 0;
 }

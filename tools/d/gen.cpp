@@ -1,5 +1,5 @@
 // gen_d <seed> <size> [<deliverable>]: one problem-D test on standard output, the same bytes for the
-// same arguments (splitmix64 seeded with the seed). The seed picks one kind of house:
+// same arguments (the tools' splitmix64 seeded with the seed itself). The seed picks one kind of house:
 //   0 any roof            1 equal eaves          2 eaves on the ground (a triangle when both are)
 //   3 both eaves high, where the rectangle below the lower eave tends to win
 //   4 one eave low and one high on a narrow side, where the best rectangle tends to run from the
@@ -12,29 +12,30 @@
 // CR LF or without the final line feed. Sizes bound the apex's x and each wall's distance from it
 // (tiny 6, small 60, medium 5000, large 2^30) and the heights (8, 60, 5000, 2^31 - 1). A program's
 // tighter contract (test.h) is kept when it is named.
+#include "random.h"
 #include "test.h"
 
 #include <cstdlib>
+#include <cstring>
 
-static uint64_t state;
-static uint64_t next() {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-static int64_t uni(int64_t lo, int64_t hi) { return hi <= lo ? lo : lo + (int64_t)(next() % (uint64_t)(hi - lo + 1)); }
+using namespace d;
+
+static tools::Rng rng;
+static uint64_t next() { return rng.next(); }
+// lo .. hi; an empty or one-value range takes no random value.
+static int64_t uni(int64_t lo, int64_t hi) { return hi <= lo ? lo : rng.between(lo, hi); }
 
 int main(int argc, char** argv) {
   const char* sizes[4] = {"tiny", "small", "medium", "large"};
-  const int64_t X_OF[4] = {6, 60, 5000, 1073741823}, Y_OF[4] = {8, 60, 5000, INT32_HI};
+  const int64_t X_OF[4] = {6, 60, 5000, 1073741823}, Y_OF[4] = {8, 60, 5000, INT32_MAX};
   int size = -1;
   for (int s = 0; s < 4 && argc >= 3; s++)
     if (!std::strcmp(argv[2], sizes[s])) size = s;
   std::string deliverable = argc == 4 ? argv[3] : "";
   bool seed_ok = argc >= 2 && *argv[1] && std::strspn(argv[1], "0123456789") == std::strlen(argv[1]);
-  if (seed_ok) state = std::strtoull(argv[1], nullptr, 10);
-  if (argc < 3 || argc > 4 || size < 0 || !seed_ok || !known_deliverable(deliverable)) {
+  if (seed_ok) rng = tools::Rng(std::strtoull(argv[1], nullptr, 10));
+  const Contract* c = contract_of(deliverable);
+  if (argc < 3 || argc > 4 || size < 0 || !seed_ok || !c) {
     std::fprintf(stderr, "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>]\n");
     return 2;
   }
@@ -70,17 +71,17 @@ int main(int argc, char** argv) {
       yl = uni(0, y1 - 1), yr = uni(0, y1 - 1);
       break;
   }
-  if (is_sampler(deliverable) && a == 0) a = 1;
-  if (deliverable == "d_sample_search_coarse" && a + b == 0) b = 1;
+  if (c->divides_by_left_slope && a == 0) a = 1;
+  if (c->eaves_in_input_order && a + b == 0) b = 1;
   int64_t x1 = size == 0 && next() % 2 ? 0 : uni(-X, X);
-  if (kind == 8 && size == 3) x1 = next() % 2 ? INT32_LO + a : INT32_HI - b;
-  bool right_first = deliverable != "d_sample_search_coarse" && next() % 2;
+  if (kind == 8 && size == 3) x1 = next() % 2 ? INT32_MIN + a : INT32_MAX - b;
+  bool right_first = !c->eaves_in_input_order && next() % 2;
   int64_t v[6] = {x1, y1, x1 - a, yl, x1 + b, yr};
   if (right_first) std::swap(v[X2], v[X3]), std::swap(v[Y2], v[Y3]);
 
   std::string text = format_house(v);
   House h;
-  if (!parse_house(text, h).empty() || !contract_violation(h, deliverable).empty()) {
+  if (!violation_of(text, *c, h).empty()) {
     std::fprintf(stderr, "gen_d: made a test outside the contract: %s", text.c_str());
     return 3;
   }

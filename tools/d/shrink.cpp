@@ -7,21 +7,21 @@
 // tidies the order or layout, so repeated shrinking ends. Only candidates within the problem's
 // contract are written, none equal to the input; at most a few dozen.
 #include "test.h"
+#include "tool_main.h"
 
 #include <array>
-#include <set>
 #include <vector>
 
+using namespace d;
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_d <input-file> <dir>\n");
-    return 2;
-  }
-  std::string text;
+  if (argc != 3) tools::usage_error("usage: shrink_d <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_d", argv[1]);
   House h;
-  if (!read_file(argv[1], text) || !parse_house(text, h).empty()) {
-    std::fprintf(stderr, "shrink_d: %s is not a readable problem-D test\n", argv[1]);
-    return 2;
+  try {
+    read_house(text, h);
+  } catch (const tools::Violation& v) {
+    tools::usage_error("shrink_d: " + v.message);
   }
   const int64_t* v = h.v;
   std::vector<std::array<int64_t, 6>> moves;
@@ -48,20 +48,11 @@ int main(int argc, char** argv) {
   if (v[X2] > v[X3]) with({{X2, v[X3]}, {Y2, v[Y3]}, {X3, v[X2]}, {Y3, v[Y2]}});
   with({});
 
-  std::set<std::string> seen = {text};
-  int written = 0;
+  tools::Candidates out("shrink_d", argv[2], text);
   for (auto& w : moves) {
     std::string candidate = format_house(w.data());
     House c;
-    if (!seen.insert(candidate).second || !parse_house(candidate, c).empty() ||
-        !contract_violation(c, "").empty())
-      continue;
-    std::string path = std::string(argv[2]) + "/" + std::to_string(written++) + ".in";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(candidate.data(), 1, candidate.size(), f) != candidate.size() || std::fclose(f)) {
-      std::fprintf(stderr, "shrink_d: cannot write %s\n", path.c_str());
-      return 2;
-    }
+    if (violation_of(candidate, *contract_of(""), c).empty()) out.emit(candidate);
   }
   return 0;
 }
