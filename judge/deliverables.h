@@ -22,7 +22,14 @@ struct Deliverable {
   Expect expect;
   bool asserts = false;  // its method stops through assertions on some inputs
   int budget_ms = 0;     // > 0: it searches until this much of the process clock has passed
+  int miss_percent = 0;  // ReferenceMayMiss: the most of its checked answers a stress run may reject
 };
+
+// miss_percent, measured on 600 seeded tests of sizes tiny to medium (seed 1000) and set about three
+// standard deviations above that rate for the suite's shorter runs: b_shuffle rejected on 8 of 600
+// (1.3%: a row exists that 0.8 s of shuffles did not find), d_three_shapes on 110 of 600 (18%:
+// its second shape held at the higher eave), j_order_graph on about a quarter (6 of 24 in the
+// suite's run).
 
 inline constexpr Deliverable DELIVERABLES[] = {
     {"a_sweep", 'a', Io::Files, LineEnd::LF, Expect::Reference},
@@ -32,8 +39,8 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"a_paint_tree", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"a_float_sweep", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"a_float_sweep_rev", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 800},
-    {"d_three_shapes", 'd', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
+    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 800, 5},
+    {"d_three_shapes", 'd', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 40},
     {"d_roof_formula", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"d_sample_search", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
     {"d_sample_search_coarse", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
@@ -51,7 +58,7 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical},
     {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct},
     {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true},
-    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss},
+    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 50},
     {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
     {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 1700},
     {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference},

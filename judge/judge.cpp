@@ -189,7 +189,8 @@ static const char USAGE[] =
     "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
     "                   [--runs N] [--limit SECONDS]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
-    "                      [--require-caught] [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
+    "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
+    "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
     "       judge list [--tsv]\n"
@@ -295,7 +296,7 @@ static std::vector<std::string> split_commas(const std::string& s) {
 static int stress_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
-                 "--limit=", "--require-caught"},
+                 "--limit=", "--require-caught", "--require-checked", "--checked="},
                 USAGE);
   if (c.positional().size() != 1) c.fail("judge stress takes one problem letter");
   StressOptions o;
@@ -314,6 +315,8 @@ static int stress_main(const std::vector<std::string>& args) {
   o.out_dir = c.text("--out", (own_directory().parent_path() / "stress").string());
   o.limit = c.seconds("--limit", 10);
   o.require_caught = c.has("--require-caught");
+  o.require_checked = c.has("--require-checked");
+  o.checked_percent = int(c.integer("--checked", 50, 0, 100));
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
   return run_stress(o);
@@ -375,11 +378,11 @@ int main(int argc, char** argv) {
     CommandLine c(args, 1, {"--tsv"}, USAGE);
     if (!c.positional().empty()) c.fail("judge list takes no words, only --tsv");
     if (c.has("--tsv")) {  // every field, for scripts
-      std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\n");
+      std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\tmiss_percent\n");
       for (const auto& d : DELIVERABLES)
-        std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\n", d.name, d.problem,
+        std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", d.name, d.problem,
                     d.io == Io::Console ? "console" : "files", d.line_end == LineEnd::CRLF ? "crlf" : "lf",
-                    expect_word(d.expect), d.asserts, d.budget_ms, built(d.problem));
+                    expect_word(d.expect), d.asserts, d.budget_ms, built(d.problem), d.miss_percent);
       return 0;
     }
     for (const auto& d : DELIVERABLES)

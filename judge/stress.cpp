@@ -49,12 +49,30 @@ struct Checked {
   std::string message;
 };
 
+// A tool that crashed, ran out of time, could not be started or answered with a status outside
+// its convention: the run cannot be trusted, so it stops.
+struct ToolFailure {
+  std::string what;
+};
+
+ToolRun checked_tool(const fs::path& tool, const std::vector<std::string>& args, int highest_status) {
+  ToolRun r = run_tool(tool, args);
+  if (r.status < 0 || r.status > highest_status) {
+    std::string call = tool.filename().string();
+    for (const auto& a : args) call += " " + a;
+    std::string how = r.timed_out ? "ran out of time" : r.status < 0 ? "crashed or could not start"
+                                                                       : "exited with status " + std::to_string(r.status);
+    throw ToolFailure{call + " " + how + (r.out.empty() ? "" : ": " + r.out.substr(0, r.out.find('\n')))};
+  }
+  return r;
+}
+
 Checked validate(const Tools& t, const std::string& test, const std::string& deliverable) {
   TempDir dir;
   write_file(dir.root / "test", test);
   std::vector<std::string> args{(dir.root / "test").string()};
   if (!deliverable.empty()) args.push_back(deliverable);
-  ToolRun r = run_tool(t.validate, args);
+  ToolRun r = checked_tool(t.validate, args, 1);  // 0 within, 1 outside
   return {r.status, first_line(r.out)};
 }
 
@@ -62,7 +80,7 @@ Checked check(const Tools& t, const std::string& test, const std::string& output
   TempDir dir;
   write_file(dir.root / "test", test);
   write_file(dir.root / "output", output);
-  ToolRun r = run_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()});
+  ToolRun r = checked_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()}, 2);
   return {r.status, first_line(r.out)};
 }
 
@@ -151,7 +169,7 @@ std::string shrink(const Deliverable& d, const Deliverable& ref, std::string tes
     TempDir dir;
     write_file(dir.root / "test", test);
     fs::create_directory(dir.root / "candidates");
-    run_tool(t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()});
+    checked_tool(t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()}, 0);
     for (const auto& path : numbered_files(dir.root / "candidates")) {
       std::string candidate = read_file(path).value_or("");
       if (candidate.size() > test.size() || (candidate.size() == test.size() && candidate >= test))
@@ -171,6 +189,7 @@ std::string shrink(const Deliverable& d, const Deliverable& ref, std::string tes
 
 struct Tally {
   int tests = 0, outside = 0, identical = 0, accepted = 0, rejected = 0, undecided = 0, caught = 0;
+  bool missing = false;
   std::string failure;
 };
 
@@ -181,28 +200,56 @@ const Deliverable* reference_of(char problem) {
   return nullptr;
 }
 
-}  // namespace
+// A folder of its own for this run's findings: <out>/seed-<S>, or seed-<S>.2, ... when an earlier
+// run's is there, so nothing earlier is overwritten.
+fs::path findings_folder(const StressOptions& o) {
+  fs::path base = o.out_dir / ("seed-" + std::to_string(o.seed)), dir = base;
+  for (int k = 2; fs::exists(dir); ++k) dir = base.string() + "." + std::to_string(k);
+  fs::create_directories(dir);
+  return dir;
+}
 
-int run_stress(const StressOptions& o) {
-  const std::string L(1, o.problem);
-  Tools t{o.tools_dir / ("gen_" + L), o.tools_dir / ("validate_" + L), o.tools_dir / ("check_" + L),
-          o.tools_dir / ("shrink_" + L)};
-  for (const auto& tool : {t.gen, t.validate, t.check, t.shrink})
-    if (!fs::exists(tool)) {
-      std::fprintf(stderr, "judge: missing tool %s\n", tool.c_str());
-      return 2;
+// The expected output for a shrunk case: the first answer the checker accepts, the reference's
+// first, then the other programs' in the table's order; "" with the reason in why when none is.
+std::string accepted_output(const Deliverable& ref, const std::string& test, const StressOptions& o,
+                            const Tools& t, std::string& why) {
+  std::vector<const Deliverable*> order{&ref};
+  for (const auto& d : DELIVERABLES)
+    if (d.problem == ref.problem && &d != &ref) order.push_back(&d);
+  why = "no program's answer was accepted by the checker";
+  for (const Deliverable* d : order) {
+    if (access((o.bin_dir / d->name).c_str(), X_OK) != 0 || validate(t, test, d->name).status != 0) continue;
+    Answer a = answer(*d, test, o);
+    if (!a.crash.empty()) continue;
+    Checked c = check(t, test, a.out);
+    if (c.status == 0) {
+      why = std::string("the answer of ") + d->name + ", which the checker accepted";
+      return d->line_end == LineEnd::CRLF ? normalized(a.out) + (a.out.empty() ? "" : "\n") : a.out;
     }
+    if (c.status == 2) why = "the checker cannot decide this test (" + c.message + ")";
+  }
+  return "";
+}
+
+int stress(const StressOptions& o, const Tools& t) {
+  const std::string L(1, o.problem);
   const Deliverable* ref = reference_of(o.problem);
   std::vector<const Deliverable*> programs{ref};
   for (const auto& d : DELIVERABLES)
     if (d.problem == o.problem && &d != ref && (o.deliverable.empty() || o.deliverable == d.name))
       programs.push_back(&d);
   std::map<const Deliverable*, Tally> tally;
+  // A program that is not there is MISSING, never run and never shrunk; without the reference
+  // nothing can be compared, so nothing runs.
+  for (const Deliverable* d : programs)
+    tally[d].missing = access((o.bin_dir / d->name).c_str(), X_OK) != 0;
+  const int count = tally[ref].missing ? 0 : o.count;
 
   bool progress = isatty(2);
   auto start = std::chrono::steady_clock::now(), shown = start;
   int invalid_tests = 0;
-  for (int i = 0; i < o.count; ++i) {
+  fs::path findings;
+  for (int i = 0; i < count; ++i) {
     auto now = std::chrono::steady_clock::now();
     if (progress && now - start > std::chrono::seconds(1) && now - shown > std::chrono::milliseconds(100)) {
       std::fprintf(stderr, "\rstress %s: test %d of %d", L.c_str(), i + 1, o.count);
@@ -212,19 +259,14 @@ int run_stress(const StressOptions& o) {
     const std::string& size = o.sizes[size_t(i) % o.sizes.size()];
     std::vector<std::string> args{std::to_string(seed), size};
     if (!o.deliverable.empty()) args.push_back(o.deliverable);
-    ToolRun generated = run_tool(t.gen, args);
-    if (generated.status != 0) {
-      std::fprintf(stderr, "judge: gen_%s %s %s failed\n", L.c_str(), args[0].c_str(), size.c_str());
-      return 2;
-    }
-    const std::string& test = generated.out;
+    const std::string test = checked_tool(t.gen, args, 0).out;
     if (Checked v = validate(t, test, ""); v.status != 0) {
       if (invalid_tests++ == 0) {
-        fs::create_directories(o.out_dir);
-        write_file(o.out_dir / ("invalid_" + L + ".in"), test);
+        if (findings.empty()) findings = findings_folder(o);
+        write_file(findings / ("invalid_" + L + ".in"), test);
         std::printf("generator: seed %llu %s is outside the contract: %s (written to %s)\n",
                     (unsigned long long)seed, size.c_str(), v.message.c_str(),
-                    (o.out_dir / ("invalid_" + L + ".in")).c_str());
+                    (findings / ("invalid_" + L + ".in")).c_str());
       }
       continue;
     }
@@ -236,7 +278,7 @@ int run_stress(const StressOptions& o) {
     Verdicts verdicts;
     for (const Deliverable* d : programs) {
       Tally& tl = tally[d];
-      if (!tl.failure.empty()) continue;  // one shrunk failure per program is enough
+      if (tl.missing || !tl.failure.empty()) continue;  // one shrunk failure per program is enough
       Examination e = examine(*d, *ref, test, o, t, &ref_answer, verdicts);
       if (e.outside) {
         ++tl.outside;
@@ -253,24 +295,29 @@ int run_stress(const StressOptions& o) {
       std::string small = shrink(*d, *ref, test, e.kind, o, t, tries);
       Verdicts small_verdicts;
       Examination s = examine(*d, *ref, small, o, t, nullptr, small_verdicts);
-      fs::path dir = o.out_dir / d->name;
-      fs::remove_all(dir);
-      fs::create_directories(dir);
-      write_file(dir / "in", small);
-      write_file(dir / "original.in", test);
-      if (d != ref && s.ref.crash.empty()) {  // the reference's answer, as a case expects it
-        std::string ref_out = s.ref.out;
-        if (ref->line_end == LineEnd::CRLF) ref_out = normalized(ref_out) + (ref_out.empty() ? "" : "\n");
-        write_file(dir / "out", ref_out);
-      }
+      // <findings>/<program>/case is a case folder ready to copy into cases/<letter>/; beside it
+      // the program's answer and the test before shrinking.
+      if (findings.empty()) findings = findings_folder(o);
+      const fs::path dir = findings / d->name, case_dir = dir / "case";
+      fs::create_directories(case_dir);
+      write_file(case_dir / "in", small);
+      std::string why_out;
+      std::string out = accepted_output(*ref, small, o, t, why_out);
+      if (!out.empty()) write_file(case_dir / "out", out);
       write_file(dir / ("got." + std::string(d->name)), s.own.out);
-      char note[256];
-      std::snprintf(note, sizeof note, "stress seed %llu (%s): ", (unsigned long long)seed, size.c_str());
-      write_file(dir / "note", note + s.failure + "\n");
+      write_file(dir / "original.in", test);
+      char found[160];
+      std::snprintf(found, sizeof found, "judge stress %s --seed %llu, test %d (%s), shrunk from %zu to %zu bytes",
+                    L.c_str(), (unsigned long long)seed, i, size.c_str(), test.size(), small.size());
+      write_file(case_dir / "note",
+                 std::string(d->name) + " (" + expect_word(d->expect) + ") fails here: " + s.failure + ".\n" +
+                     "Found by " + found + ". " +
+                     (out.empty() ? "No out: " + why_out + "; write the expected output by hand.\n"
+                                  : "out is " + why_out + ".\n"));
       tl.failure = "test " + std::to_string(i) + " (seed " + std::to_string(seed) + "): " + e.failure +
                    "; shrunk from " + std::to_string(test.size()) + " to " +
                    std::to_string(small.size()) + " bytes in " + std::to_string(tries) +
-                   " tries, written to " + dir.string();
+                   " tries, case written to " + case_dir.string();
     }
   }
   if (progress && std::chrono::steady_clock::now() - start > std::chrono::seconds(1))
@@ -282,15 +329,49 @@ int run_stress(const StressOptions& o) {
   for (const Deliverable* d : programs) {
     const Tally& tl = tally[d];
     std::string result = "ok";
-    if (!tl.failure.empty()) result = "FAILED " + tl.failure, failed = true;
+    const int checked = tl.accepted + tl.rejected;
+    const int miss_percent = d->expect == Expect::ReferenceMayMiss ? d->miss_percent : 0;
+    if (tl.missing) result = "MISSING " + (o.bin_dir / d->name).string(), failed = true;
+    else if (tl.missing || tally[ref].missing) result = "not run: the reference is missing";
+    else if (!tl.failure.empty()) result = "FAILED " + tl.failure, failed = true;
     else if (tl.tests == 0) result = "no test within its contract", failed |= o.require_caught;
     else if (d->expect == Expect::ByDesign && tl.caught == 0)
       result = "never caught differing", failed |= o.require_caught;
+    else if (miss_percent > 0 && checked > 0 && tl.rejected * 100 > miss_percent * checked)
+      result = "FAILED rejected on " + std::to_string(tl.rejected) + " of " + std::to_string(checked) +
+               " checked tests, more than the expected " + std::to_string(miss_percent) + "%",
+      failed = true;
+    if (!tl.missing && !tally[ref].missing && tl.tests > 0 && checked * 100 < o.checked_percent * tl.tests) {
+      result += "; only " + std::to_string(checked) + " of " + std::to_string(tl.tests) +
+                " answers checked (below " + std::to_string(o.checked_percent) + "%)";
+      failed |= o.require_checked;
+    }
     std::string caught = d->expect == Expect::ByDesign ? std::to_string(tl.caught) : "-";
     std::printf("%-22s %-10s %6d %7d %6d %8d %8d %9d %6s  %s\n", d->name, expect_word(d->expect),
                 tl.tests, tl.outside, tl.identical, tl.accepted, tl.rejected, tl.undecided,
                 caught.c_str(), result.c_str());
   }
   if (invalid_tests) std::printf("%d generated tests were outside the contract\n", invalid_tests);
+  if (!findings.empty()) std::printf("findings written under %s\n", findings.c_str());
   return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int run_stress(const StressOptions& o) {
+  const std::string L(1, o.problem);
+  Tools t{o.tools_dir / ("gen_" + L), o.tools_dir / ("validate_" + L), o.tools_dir / ("check_" + L),
+          o.tools_dir / ("shrink_" + L)};
+  for (const auto& tool : {t.gen, t.validate, t.check, t.shrink})
+    if (access(tool.c_str(), X_OK) != 0) {
+      std::fprintf(stderr, "judge: missing tool %s\n", tool.c_str());
+      return 3;
+    }
+  try {
+    return stress(o, t);
+  } catch (const ToolFailure& f) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "judge: TOOL FAILURE, the run stops: %s\n", f.what.c_str());
+    return 3;
+  }
 }

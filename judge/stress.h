@@ -14,6 +14,8 @@ struct StressOptions {
   int count = 100;
   std::vector<std::string> sizes{"tiny", "small"};
   bool require_caught = false;  // fail when a program that differs by design was never caught
+  bool require_checked = false;  // fail when a program's checked share is below checked_percent
+  int checked_percent = 50;      // answers the checker decided, in percent of the tests run
   std::filesystem::path bin_dir, tools_dir, out_dir;
   double limit = 10;
 };

@@ -27,9 +27,14 @@ if [ $? -ne 1 ] || [ "$(printf '%s\n' "$table" | grep -c ' ok$')" -ne 6 ] ||
    ! printf '%s\n' "$table" | grep -q '^e_minmax_queue .*FAILED'; then
   echo "judge stress: unexpected table:"; printf '%s\n' "$table"; exit 1
 fi
-if [ "$(cat "$out/e_minmax_queue/in")" != 7 ] || [ "$(cat "$out/e_minmax_queue/out")" != 7 ]; then
-  echo "judge stress: the failing test was not shrunk to '7'"; exit 1
+case=$out/seed-1/e_minmax_queue/case
+if [ "$(cat "$case/in")" != 7 ] || [ "$(cat "$case/out")" != 7 ]; then
+  echo "judge stress: the failing test was not shrunk to '7' with the accepted answer '7'"; exit 1
 fi
+grep -q '^e_minmax_queue (identical) fails here: ' "$case/note" && grep -q 'out is the answer of amplitude' "$case/note" ||
+  { echo "judge stress: the shrunk case's note does not say what it is for: $(cat "$case/note")"; exit 1; }
+mkdir -p "$out/copy/e" && cp -r "$case" "$out/copy/e/shrunk"
+"$1" lint --cases "$out/copy" >/dev/null || { echo "judge stress: the shrunk case is not ready to copy"; exit 1; }
 "$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 \
   --require-caught >/dev/null || { echo "judge stress: a passing program failed"; exit 1; }
 echo "judge self-test passed"

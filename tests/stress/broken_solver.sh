@@ -18,15 +18,19 @@ if cmp -s "$src/e/e_minmax_queue.cpp" "$tmp/broken.cpp"; then
 fi
 "$cxx" -std=c++20 -O2 -I"$src/e" -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
 
-"$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$tmp/out" \
+# The findings stay in the build tree (build/broken_solver/), so the folder the table names exists.
+found="$bin/../broken_solver"
+rm -rf "$found"
+"$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$found" \
   --count 200 > "$tmp/table"
 status=$?
 cat "$tmp/table"
-if [ $status -ne 1 ] || [ ! -f "$tmp/out/e_minmax_queue/in" ]; then
+case=$found/seed-1/e_minmax_queue/case
+if [ $status -ne 1 ] || [ ! -f "$case/in" ]; then
   echo "the broken copy was not caught"; exit 1
 fi
-echo "shrunk test:"; cat "$tmp/out/e_minmax_queue/in"
-values=$(awk 'NR == 1 { print $1 }' "$tmp/out/e_minmax_queue/in")
+echo "shrunk test:"; cat "$case/in"
+values=$(awk 'NR == 1 { print $1 }' "$case/in")
 if [ "$values" -gt 6 ]; then
   echo "the failing test was shrunk to $values values only, expected a handful"; exit 1
 fi

@@ -18,7 +18,7 @@ complain() { echo "$*"; fail=1; }
 if [ -f "$fix/check/table" ]; then
   grep -v '^#' "$fix/check/table" > "$tmp/check"
   while IFS='|' read -r input output want reason; do
-    printf "$output" > "$tmp/out"
+    printf -- "$output" > "$tmp/out"
     got=$("$bin/check_$l" "$fix/check/$input" "$tmp/out"); status=$?
     [ "$status" = "$want" ] && [ "$got" = "$reason" ] ||
       complain "check_$l $input on '$output': exit $status '$got', expected exit $want '$reason'"
