@@ -9,6 +9,13 @@
 // kind with R or C of 0, 1 or 2), small up to 10x10, medium 10..60 a side,
 // large 700..1000 a side (the solver has no fixed capacity; its storage follows R*C).
 // Deterministic: tools::Rng seeded with <seed> itself, its first value dropped.
+//
+// gen_f --bench lists the benchmark tests, one name a line; gen_f <seed> <name> writes one (the
+// same bytes for every seed):
+//   f_cascade_2000: 2000 x 2000, bottom row and right column filled; the row-major first pass fills
+//                   one cell and the other 3996000 fills come from blocks queued again, up and left.
+//   f_random_2000:  2000 x 2000, each cell "#" with chance 1/4, "x" with 1/25, else "." (a fixed
+//                   sequence of its own, one value per cell).
 #include "random.h"
 #include "test.h"
 
@@ -111,6 +118,41 @@ static void fill_kind(Kind kind, Grid& g) {
   }
 }
 
+static Grid cascade_2000() {
+  Grid g;
+  g.R = g.C = 2000;
+  g.cells.assign(size_t(g.R) * g.C, '.');
+  for (int64_t i = 0; i < g.R; ++i)
+    for (int64_t j = 0; j < g.C; ++j)
+      if (i == g.R - 1 || j == g.C - 1) cell(g, i, j) = '#';
+  return g;
+}
+
+static Grid random_2000() {
+  tools::Rng fixed(0xF00DF00Dull);
+  Grid g;
+  g.R = g.C = 2000;
+  g.cells.resize(size_t(g.R) * g.C);
+  for (char& c : g.cells) {
+    const int64_t v = fixed.between(0, 99);
+    c = v < 25 ? '#' : v < 29 ? 'x' : '.';
+  }
+  return g;
+}
+
+struct BenchTest {
+  const char* name;
+  Grid (*make)();
+};
+
+static const BenchTest BENCH_TESTS[] = {{"f_cascade_2000", cascade_2000}, {"f_random_2000", random_2000}};
+
+static const BenchTest* bench_test(const std::string& name) {
+  for (const BenchTest& t : BENCH_TESTS)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
 // Cells split over lines in any way, with tabs, blanks and CR LF between them.
 static std::string odd_layout(const Grid& g) {
   static const char* gaps[] = {" ", "\t", "\n", "\r\n", "  ", "\n\n"};
@@ -133,20 +175,31 @@ static std::string crlf(const std::string& s) {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--bench") == 0) {
+    for (const BenchTest& t : BENCH_TESTS) std::printf("%s\n", t.name);
+    return 0;
+  }
   if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: gen_f <seed> <tiny|small|medium|large> [<deliverable>]\n");
+    std::fprintf(stderr, "usage: gen_f <seed> <tiny|small|medium|large|benchmark test> [<deliverable>]\n"
+                         "       gen_f --bench\n");
     return 2;
   }
   char* end;
   rng = tools::Rng(std::strtoull(argv[1], &end, 10));
   const std::string size = argv[2];
-  if (*end || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
+  const BenchTest* bench = bench_test(size);
+  if (*end || (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "gen_f: bad seed or size\n");
     return 2;
   }
   if (argc == 4 && !f::contract_of(argv[3])) {
     std::fprintf(stderr, "gen_f: unknown deliverable %s\n", argv[3]);
     return 2;
+  }
+  if (bench) {
+    const std::string text = f::format_test(bench->make());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
   }
   rng.next();
   Grid g;
