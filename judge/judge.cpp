@@ -63,6 +63,15 @@ static bool applies(const Case& c, const Deliverable& d) {
 // Every mistake in a case folder that would make the judge check less than the case means: an
 // unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
 // limit that does not parse, a missing note, a case that applies to no program. Empty when clean.
+static std::vector<fs::path> sorted_dirs(const fs::path& dir) {
+  std::vector<fs::path> r;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_directory()) r.push_back(e.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
 static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
   std::vector<std::string> errors;
   auto of_problem = [](char p, const std::string& name) {
@@ -90,7 +99,8 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
       if (!fs::exists(dir / "note")) errors.push_back((dir / "note").string() + ": missing (say why the case exists)");
       for (const auto& f : fs::directory_iterator(dir)) {
         const std::string name = f.path().filename().string();
-        static const std::vector<std::string> plain = {"note", "in", "out", "err", "status", "only", "skip", "limit"};
+        static const std::vector<std::string> plain = {"note", "in", "out", "err", "status", "only", "skip",
+                                                       "limit", "outside"};
         if (std::find(plain.begin(), plain.end(), name) != plain.end()) continue;
         size_t dot = name.find('.');
         std::string base = name.substr(0, dot);
@@ -125,6 +135,45 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
     }
   }
   std::sort(errors.begin(), errors.end());
+  return errors;
+}
+
+// Whether each case's input lies inside the contract of every program it runs on, as its problem's
+// validator says, must agree with the case: a case marked `outside` (bad input on purpose; the file
+// says which rule it breaks) must be refused by the validator for at least one of its programs, any
+// other case accepted for all of them. Empty when every case agrees.
+static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir) {
+  std::vector<std::string> errors;
+  for (const auto& top : sorted_dirs(cases_dir)) {
+    const std::string letter = top.filename().string();
+    const fs::path validator = tools_dir / ("validate_" + letter);
+    if (letter.size() != 1 || !built(letter[0])) continue;
+    if (access(validator.c_str(), X_OK) != 0) {
+      errors.push_back(validator.string() + ": missing");
+      continue;
+    }
+    for (const auto& dir : sorted_dirs(top)) {
+      if (!fs::exists(dir / "in")) continue;  // the missing-input cases have no input to judge
+      std::string refused;
+      int runs = 0;
+      for (const auto& d : DELIVERABLES) {
+        if (d.problem != letter[0] || !applies(Case{dir, ""}, d)) continue;
+        ToolRun r = run_tool(validator, {(dir / "in").string(), d.name});
+        ++runs;
+        if (r.status != 0 && r.status != 1) {
+          errors.push_back(validator.string() + " " + (dir / "in").string() + " " + d.name + ": tool failure");
+          continue;
+        }
+        if (r.status == 1 && refused.empty()) refused = std::string(d.name) + ": " + r.out.substr(0, r.out.find('\n'));
+      }
+      const bool marked = fs::exists(dir / "outside");
+      if (marked && refused.empty() && runs > 0)
+        errors.push_back((dir / "outside").string() + ": the validator accepts the input for every program it runs on");
+      if (!marked && !refused.empty())
+        errors.push_back(dir.string() + ": the input is outside the contract (" + refused +
+                         "); mark the case with a file `outside` saying which rule it breaks");
+    }
+  }
   return errors;
 }
 
@@ -194,7 +243,7 @@ static const char USAGE[] =
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
     "       judge list [--tsv]\n"
-    "       judge lint [--cases DIR]\n"
+    "       judge lint [--cases DIR] [--contracts [--tools DIR]]\n"
     "       judge --help\n";
 
 // A problem letter the registry knows, or an error naming it.
@@ -391,11 +440,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "lint") {
-    CommandLine c(args, 1, {"--cases="}, USAGE);
-    if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR");
+    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools="}, USAGE);
+    if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
     const fs::path dir = c.text("--cases", CASES_DIR);
     if (!fs::is_directory(dir)) c.fail("no directory " + dir.string());
     auto errors = lint_cases(dir);
+    if (errors.empty() && c.has("--contracts"))
+      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
     return errors.empty() ? 0 : 1;

@@ -37,6 +37,26 @@ note missing|rm note|note: missing
 folder for a letter that does not exist|mkdir -p ../../z/x|z: no problem 'z'
 ROWS
 
+# Whether a case lies inside the contract, against a stand-in validator that refuses any input
+# holding the word "bad": the marker `outside` must agree with it.
+mkdir -p "$work/tools" && printf '#!/bin/sh\nif grep -q bad "$1"; then echo "line 1, field x: must not be bad (found bad)"; exit 1; fi\n' > "$work/tools/validate_e"
+chmod +x "$work/tools/validate_e"
+# row: what | step in the case copy | expected status | fragment
+while IFS='|' read -r what step want_status want; do
+  [ -n "$what" ] || continue
+  rm -rf "$work/cases" && mkdir -p "$work/cases/e" && cp -r "$here/cases/e/basic" "$work/cases/e/basic"
+  (cd "$work/cases/e/basic" && eval "$step")
+  msg=$("$judge" lint --contracts --cases "$work/cases" --tools "$work/tools" 2>&1); status=$?
+  if [ $status -ne "$want_status" ] || ! printf '%s' "$msg" | grep -qF "$want"; then
+    echo "lint --contracts, $what: expected status $want_status and '$want', got status $status: $msg"; fails=1
+  fi
+done <<'ROWS'
+inside and not marked|:|0|well formed
+bad input not marked|echo bad >> in|1|the input is outside the contract (amplitude: line 1, field x: must not be bad
+bad input marked|echo bad >> in; echo "n is bad" > outside|0|well formed
+marked but inside|echo "n is bad" > outside|1|outside: the validator accepts the input for every program it runs on
+ROWS
+
 # --case forms, on the self-test's own cases: every form below selects the case 'basic' of problem e.
 for form in basic e/basic 'e/bas*' '*asic'; do
   out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --deliverable amplitude --case "$form" 2>&1)
