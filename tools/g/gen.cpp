@@ -128,13 +128,11 @@ std::string least_de_bruijn(int k, int order) {
 
 const size_t BENCH_N = 1000000;
 
-// s followed by random letters up to the benchmark length.
-std::string random_tail(const std::string& s, int k) { return s + random_text(int64_t(BENCH_N - s.size()), k, 0); }
-
 // Every word of length order over k letters (the cycle unrolled), then random letters.
 std::string all_words_then_random(int k, int order) {
   std::string cycle = least_de_bruijn(k, order);
-  return random_tail(cycle + cycle.substr(0, size_t(order - 1)), k);
+  std::string s = cycle + cycle.substr(0, size_t(order - 1));
+  return s + random_text(int64_t(BENCH_N - s.size()), k, 0);
 }
 
 std::string k2_all_19() { return all_words_then_random(2, 19); }
