@@ -11,6 +11,19 @@
 // Sizes: tiny n <= 10, small n <= 60, medium 100..5000, large up to the program's text limit
 // (1,000,000 for the whole problem), k kept so that g_trie_table's child table always holds the trie.
 // Deterministic: the tools' generator seeded with 4·seed + the size's index (0 tiny .. 3 large).
+//
+// Benchmark sizes (gen_g --bench lists them; gen_g <seed> <name> writes one, the seed unused), each
+// n = 1,000,000 and each drawing from one sequence seeded 0x5eed0007, in this order, a test's
+// letters following the previous test's:
+//   k2_all_19_1m        k = 2: every word of length 19 (a de Bruijn sequence of order 19) then
+//                       random letters; answer length 20, the deepest trie the bound allows
+//   k26_cycle_1m        k = 26: a de Bruijn cycle of order 4 repeated, every word of length 4 and
+//                       456,976 of length 5; 932,231 trie nodes, inside the flat table
+//   k26_beyond_table_1m k = 26: every word of length 4 then random letters; 1,442,756 trie nodes,
+//                       beyond the flat table (g_trie_table's contract refuses it)
+//   k3_all_12_1m        k = 3: every word of length 12 (de Bruijn, order 12) then random letters;
+//                       answer length 13, the deepest trie the bound allows for k = 3
+#include <cstdio>
 #include <cstring>
 
 #include "random.h"
@@ -97,8 +110,76 @@ void rename_two(std::string& s, int64_t k) {
   for (auto& c : s) c = c == 'a' ? x : y;
 }
 
+// The least de Bruijn sequence as a cycle: the Lyndon words whose length divides the order, in
+// letter order.
+std::string least_de_bruijn(int k, int order) {
+  std::string cycle;
+  std::vector<int> word{-1};
+  while (!word.empty()) {
+    word.back()++;
+    size_t period = word.size();
+    if (order % period == 0)
+      for (int c : word) cycle += char('a' + c);
+    while (word.size() < size_t(order)) word.push_back(word[word.size() - period]);
+    while (!word.empty() && word.back() == k - 1) word.pop_back();
+  }
+  return cycle;
+}
+
+const size_t BENCH_N = 1000000;
+
+// Every word of length order over k letters (the cycle unrolled), then random letters.
+std::string all_words_then_random(int k, int order) {
+  std::string cycle = least_de_bruijn(k, order);
+  std::string s = cycle + cycle.substr(0, size_t(order - 1));
+  return s + random_text(int64_t(BENCH_N - s.size()), k, 0);
+}
+
+std::string k2_all_19() { return all_words_then_random(2, 19); }
+std::string k26_cycle() {
+  std::string cycle = least_de_bruijn(26, 4), repeated;
+  while (repeated.size() < BENCH_N) repeated += cycle;
+  return repeated.substr(0, BENCH_N);
+}
+std::string k26_beyond_table() { return all_words_then_random(26, 4); }
+std::string k3_all_12() { return all_words_then_random(3, 12); }
+
+struct BenchTest {
+  const char* name;
+  int k;
+  std::string (*text)();
+};
+const BenchTest BENCH[] = {
+    {"k2_all_19_1m", 2, k2_all_19},
+    {"k26_cycle_1m", 26, k26_cycle},
+    {"k26_beyond_table_1m", 26, k26_beyond_table},
+    {"k3_all_12_1m", 3, k3_all_12},
+};
+
+// The named benchmark test; the ones before it are drawn too, to continue their random sequence.
+std::string bench_test(const BenchTest& named) {
+  rng = tools::Rng(0x5eed0007);
+  for (const BenchTest& b : BENCH) {
+    std::string s = b.text();
+    if (&b == &named) return g::write(s, b.k);
+  }
+  return "";
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) tools::usage_error("usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>]");
+  if (argc == 2 && strcmp(argv[1], "--bench") == 0) {
+    for (const BenchTest& b : BENCH) printf("%s\n", b.name);
+    return 0;
+  }
+  const char* usage = "usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>] | gen_g <seed> <bench test> | gen_g --bench";
+  if (argc < 3 || argc > 4) tools::usage_error(usage);
+  for (const BenchTest& b : BENCH)
+    if (strcmp(argv[2], b.name) == 0) {
+      if (argc == 4) tools::usage_error(usage);
+      const std::string test = bench_test(b);
+      fwrite(test.data(), 1, test.size(), stdout);
+      return 0;
+    }
   const char* sizes[] = {"tiny", "small", "medium", "large"};
   int size = -1;
   for (int i = 0; i < 4; i++)
