@@ -8,7 +8,6 @@
 // last source dropped, colours renumbered 1, 2, ... in their order. Identical candidates are
 // written once, within the shared limits of tools/common/limits.h.
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <set>
