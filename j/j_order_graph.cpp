@@ -1,20 +1,27 @@
-// Problem J reference: precedence graph between painting operations.
-// Each target's path from its colour's source (the one read last) is walked in the tree rooted at
-// that source; the target must precede every target strictly on the path and follow every target
-// of a colour whose source lies on it. "NO" on a pair that must precede each other, else "NO"
-// exactly when a precedence points to a later depth-first finishing position (a cycle).
+// j_order_graph: problem J reference, by a precedence graph between painting operations. Each
+// target's path from its colour's source (the one read last) is walked in the tree rooted at that
+// source; the target must precede every target strictly on the path and follow every target of a
+// colour whose source lies on it. "NO" on a pair that must precede each other, else "NO" exactly
+// when a precedence points to a later depth-first finishing position (a cycle), else "YES".
 // Cost: O(c * n + (P + E) log n) time, O(P + E) memory: c colours with targets, P total path
-// length, E precedences (both at most n^2). Capacity: 5100 vertices, colours 0..5099.
-// Only the last source read serves a colour; a vertex with both roles counts only as a target; a
-// source at the target itself is not counted as destroyed, one of the target's own colour on its
-// path is. On such inputs the answer can differ from the true one, in either direction.
-// A target its source cannot reach, or whose colour has no source, cannot be served: "NO".
+// length, E precedences (both at most n^2).
+// Capacity: 5100 vertices, colours 0..5099, at most 8,774 targets listed.
+// Differs: the reference. Only the last source read serves a colour; a vertex with both roles
+// counts only as a target; a source at the target itself is not counted as destroyed, one of the
+// target's own colour on its path is. On such inputs the answer can differ from the true one, in
+// either direction. A target its source cannot reach, or whose colour has no source, cannot be
+// served: "NO".
+// Tested by: cases/j (all; own_colour_source_on_path and source_and_target_vertex where it misses
+// the true answer, target_count_at_reference_limit and the *_over_* cases for its capacity), judge
+// stress j (checked by check_j), tests/output_unwritable.sh.
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
+
+#include "shared.h"
 
 const int MAX_N = 5100;
 const int MAX_COLOUR = 5099;
@@ -32,19 +39,11 @@ std::vector<int> path_set[MAX_N];  // ordered set as a sorted vector: targets (>
 std::vector<int> successors[MAX_N];  // vertices to be served after this one, ascending
 int finish_pos[MAX_N];
 
-struct Frame { int u; size_t next; };
 Frame frames[MAX_N];
 
 [[noreturn]] void answer(const char* word) {
   printf("%s\n", word);
   exit(0);
-}
-
-int checked(const char* what, int value, int low, int high) {
-  if (value > high) fprintf(stderr, "%s: %s = %d exceeds the limit of %d\n", DELIVERABLE, what, value, high);
-  else if (value < low) fprintf(stderr, "%s: %s = %d is below the limit of %d\n", DELIVERABLE, what, value, low);
-  else return value;
-  exit(1);
 }
 
 // Depth-first search from s recording parents, with an explicit stack in the recursive visiting order.
@@ -53,7 +52,7 @@ void root_at(int s) {
   std::fill(parent, parent + MAX_N, -1);
   int top = 0;
   visited[s] = true;
-  frames[top++] = {s, 0};
+  frames[top++] = {s, 0, false};
   while (top > 0) {
     Frame& f = frames[top - 1];
     if (f.next == adj[f.u].size()) { --top; continue; }
@@ -61,7 +60,7 @@ void root_at(int s) {
     if (!visited[v]) {
       visited[v] = true;
       parent[v] = f.u;
-      frames[top++] = {v, 0};
+      frames[top++] = {v, 0, false};
     }
   }
 }
@@ -70,7 +69,7 @@ void root_at(int s) {
 void number_finishes(int root, int& finished) {
   int top = 0;
   visited[root] = true;
-  frames[top++] = {root, 0};
+  frames[top++] = {root, 0, false};
   while (top > 0) {
     Frame& f = frames[top - 1];
     if (f.next == successors[f.u].size()) {
@@ -81,18 +80,13 @@ void number_finishes(int root, int& finished) {
     int v = successors[f.u][f.next++];
     if (!visited[v]) {
       visited[v] = true;
-      frames[top++] = {v, 0};
+      frames[top++] = {v, 0, false};
     }
   }
 }
 
 int main() {
-  if (!freopen("j.in", "r", stdin)) {
-    freopen("j.out", "w", stdout);
-    fprintf(stderr, "%s: cannot open j.in\n", DELIVERABLE);
-    return 1;
-  }
-  freopen("j.out", "w", stdout);
+  deliverable::reopen_standard_streams("j.in", "j.out");
 
   // A pair that cannot be read leaves its items at 0; a count that cannot be read is 0.
   int n = 0;

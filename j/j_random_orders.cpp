@@ -1,15 +1,21 @@
-// Problem J by simulating random orders of the painting operations.
-// The target list is shuffled in place with rand() (one value per position, never reseeded, never
-// reset), then the operations are simulated in that order, each from the highest-numbered source of
-// its colour; "YES" on the first order that leaves every target its final colour, "NO" once more than
-// 1700 ms have passed. Each target's source is found once, before the search. On a tree over the n
-// vertices a path is painted by climbing from both ends in the tree rooted at vertex 1: O(t * d + n)
-// per order, t targets, d the tree's height. Any other graph keeps the whole-graph depth-first
-// search per operation, whose visiting order decides what it paints: O(t * n) per order.
-// Memory O(n + t). Capacity: 5555 vertices; colours are only compared.
-// A "NO" is only a failed search. A target that no operation paints (its own source) counts as
-// wrong, so such inputs are "NO" where the reference answers "YES"; only the highest-numbered
-// source of a colour serves it, the reference's is the last read.
+// j_random_orders: problem J by simulating random orders of the painting operations. The target
+// list is shuffled in place with rand() (one value per position, never reseeded, never reset), then
+// the operations are simulated in that order, each from the highest-numbered source of its colour;
+// "YES" on the first order that leaves every target its final colour, "NO" once more than 1700 ms
+// have passed.
+// Cost: each target's source is found once, before the search. On a tree over the n vertices a path
+// is painted by climbing from both ends in the tree rooted at vertex 1: O(t * d + n) per order, t
+// targets, d the tree's height; any other graph keeps the whole-graph depth-first search per
+// operation, whose visiting order decides what it paints: O(t * n) per order. Memory O(n + t).
+// Capacity: 5555 vertices, at most 67,108,864 targets listed; colours are only compared.
+// Differs: a "NO" is only a failed search. A target that no operation paints (its own source)
+// counts as wrong, so such inputs are "NO" where the reference answers "YES"; only the
+// highest-numbered source of a colour serves it, the reference's is the last read. A colour
+// without a source, or a failed reopening, stops at the assertion the contract gives it.
+// Tested by: cases/j (single_vertex_source_target, target_on_own_source,
+// several_sources_last_read_far, no_source_for_colour, negative_colour, missing_input,
+// vertices_over_5100, disconnected_target), judge stress j --require-caught, the bench's
+// late_order count against tools/j/first_good_order.py.
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -19,6 +25,8 @@
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "shared.h"
 
 const int MAX_N = 5555;
 const double BUDGET_MS = 1700;
@@ -36,19 +44,6 @@ int64_t paint[MAX_N];      // colour - 1, -1 unpainted
 unsigned char visited[MAX_N];
 bool is_tree;              // the edges form a tree over vertices 0 .. n - 1
 int parent[MAX_N], depth[MAX_N];  // in the tree rooted at vertex 0
-
-[[noreturn]] void assertion_failed(const char* expression, int line) {
-  fprintf(stderr, "Assertion failed: %s, file j_random_orders, line %d\n", expression, line);
-  abort();
-}
-#define VERIFY(expression, line) ((expression) ? (void)0 : assertion_failed(#expression, line))
-
-int checked(const char* what, int value, int low, int high) {
-  if (value > high) fprintf(stderr, "%s: %s = %d exceeds the limit of %d\n", DELIVERABLE, what, value, high);
-  else if (value < low) fprintf(stderr, "%s: %s = %d is below the limit of %d\n", DELIVERABLE, what, value, low);
-  else return value;
-  exit(1);
-}
 
 int64_t clock_ms() {
   using namespace std::chrono;
@@ -92,39 +87,12 @@ void paint_path(int n, int t, int s, int64_t colour) {
   }
 }
 
-struct Frame { int u; size_t next; bool found; };
 Frame frames[MAX_N];
 
 // On any other graph: paints from t towards s (t included, s excluded) by a depth-first search over
-// t's whole component, with an explicit stack in the recursive visiting order.
+// t's whole component.
 void paint_towards(int t, int s) {
-  int top = 0;
-  bool found = false;  // result of the search just finished
-  auto enter = [&](int u) {
-    visited[u] = 1;
-    if (u == s) found = true;
-    else frames[top++] = {u, 0, false};
-  };
-  enter(t);
-  while (top > 0) {
-    Frame& f = frames[top - 1];
-    if (f.next < adj[f.u].size()) {
-      int v = adj[f.u][f.next++];
-      if (!visited[v]) {
-        found = false;
-        enter(v);
-        if (found) f.found = true;
-      }
-      continue;
-    }
-    int u = f.u;
-    bool reached = f.found;
-    --top;
-    if (reached) {
-      paint[u] = src_colour[s];
-      if (top > 0) frames[top - 1].found = true;
-    }
-  }
+  search_towards(adj, visited, frames, t, [&](int u) { return u == s; }, [&](int u) { paint[u] = src_colour[s]; });
 }
 
 bool simulate(int n) {
@@ -132,7 +100,7 @@ bool simulate(int n) {
   for (int t : targets) {
     const int64_t c = final_colour[t];
     const int s = source_for[t];
-    VERIFY(s >= 0, 38);
+    J_VERIFY(s >= 0, 38);  // line 38 is the contract's: cases/j/no_source_for_colour, negative_colour
     if (paint[s] != -1 && paint[s] != c) return false;
     if (is_tree) {
       paint_path(n, t, s, c);
@@ -147,8 +115,9 @@ bool simulate(int n) {
 }
 
 int main() {
-  VERIFY(freopen("j.in", "r", stdin), 51);
-  VERIFY(freopen("j.out", "w", stdout), 52);
+  // Lines 51 and 52 are the contract's: cases/j/missing_input, tests/output_unwritable.sh.
+  J_VERIFY(freopen("j.in", "r", stdin), 51);
+  J_VERIFY(freopen("j.out", "w", stdout), 52);
 
   // A number that cannot be read is 0.
   int n = 0;

@@ -17,6 +17,12 @@
 #include <vector>
 
 #include "test.h"
+#include "tool_main.h"
+
+using tools::reject, tools::undecided;
+
+// The answer's whitespace: what formatted scanning skips in the C locale.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 const int MAX_TARGETS = 16;
 const size_t MAX_STATES = 2000000, MAX_STATE_BYTES = 300000000, MAX_WORK = 400000000;
@@ -74,20 +80,14 @@ struct Search {
 };
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: check_j <input-file> <output-file>\n");
-    return 2;
-  }
-  std::string input, output, error;
-  Test test;
-  if (!read_file(argv[1], input) || !parse_test(input, CONTRACTS[0], test, error)) {
-    std::printf("cannot decide: the input is not a valid test (%s)\n", error.empty() ? "cannot open it" : error.c_str());
-    return 2;
-  }
-  if (!read_file(argv[2], output)) {
-    std::printf("line 1: no output file\n");
-    return 1;
-  }
+  if (argc != 3) tools::usage_error("usage: check_j <input-file> <output-file>");
+  const auto input = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
+  j::Test test;
+  if (!input) undecided("the input is not a valid test (cannot open it)");
+  const std::string error = j::violation_of(*input, *j::contract_of(""), test);
+  if (!error.empty()) undecided("the input is not a valid test (" + error + ")");
+  if (!output_file) reject(1, "no output file");
+  const std::string& output = *output_file;
 
   // The answer token.
   std::vector<std::pair<std::string, int>> tokens;  // token, line
@@ -102,26 +102,16 @@ int main(int argc, char** argv) {
     tokens.push_back({output.substr(p, end - p), line});
     p = end;
   }
-  if (tokens.empty()) {
-    std::printf("line 1: the output is empty, YES or NO is required\n");
-    return 1;
-  }
+  if (tokens.empty()) reject(1, "the output is empty, YES or NO is required");
   const std::string& answer = tokens[0].first;
-  if (answer != "YES" && answer != "NO") {
-    std::printf("line %d: YES or NO is required (found \"%s\")\n", tokens[0].second, answer.substr(0, 20).c_str());
-    return 1;
-  }
-  if (tokens.size() > 1) {
-    std::printf("line %d: only whitespace may follow the answer (found \"%s\")\n", tokens[1].second,
-                tokens[1].first.substr(0, 20).c_str());
-    return 1;
-  }
+  if (answer != "YES" && answer != "NO")
+    reject(tokens[0].second, "YES or NO is required (found \"" + answer.substr(0, 20) + "\")");
+  if (tokens.size() > 1)
+    reject(tokens[1].second, "only whitespace may follow the answer (found \"" + tokens[1].first.substr(0, 20) + "\")");
 
   const int T = int(test.targets.size());
-  if (T > MAX_TARGETS) {
-    std::printf("cannot decide: %d targets, the exhaustive search takes at most %d\n", T, MAX_TARGETS);
-    return 2;
-  }
+  if (T > MAX_TARGETS)
+    undecided(std::to_string(T) + " targets, the exhaustive search takes at most " + std::to_string(MAX_TARGETS));
 
   // Compacted colours: 1 .. k for the final colours, OTHER for any other, 0 for none.
   const int n = test.n;
@@ -171,11 +161,9 @@ int main(int argc, char** argv) {
 
   s.max_states = std::min(MAX_STATES, MAX_STATE_BYTES / (s.colour.size() + 64));
   const bool feasible = s.run(0);
-  if (s.gave_up) {
-    std::printf("cannot decide: the exhaustive search gave up after %zu states (at most %zu states and %zu steps)\n",
-                s.seen.size(), s.max_states, MAX_WORK);
-    return 2;
-  }
+  if (s.gave_up)
+    undecided("the exhaustive search gave up after " + std::to_string(s.seen.size()) + " states (at most " +
+              std::to_string(s.max_states) + " states and " + std::to_string(MAX_WORK) + " steps)");
   if (feasible && answer == "NO") {
     std::string witness;
     for (size_t i = s.order.size(); i-- > 0;) {
@@ -183,15 +171,10 @@ int main(int argc, char** argv) {
       witness += (witness.empty() ? "" : ", ") + std::to_string(vertex_of[t]) + " from " +
                  std::to_string(vertex_of[s.ops[t][op].source]);
     }
-    std::printf("line %d: the answer is NO, but this order succeeds (target from source): %s\n",
-                tokens[0].second, witness.c_str());
-    return 1;
+    reject(tokens[0].second, "the answer is NO, but this order succeeds (target from source): " + witness);
   }
-  if (!feasible && answer == "YES") {
-    std::printf("line %d: the answer is YES, but no order of the %d operations, with any choice of sources, "
-                "leaves every target its final colour\n",
-                tokens[0].second, T);
-    return 1;
-  }
+  if (!feasible && answer == "YES")
+    reject(tokens[0].second, "the answer is YES, but no order of the " + std::to_string(T) +
+                                 " operations, with any choice of sources, leaves every target its final colour");
   return 0;
 }

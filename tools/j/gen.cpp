@@ -10,7 +10,8 @@
 // Sizes: tiny n <= 8 with at most 5 targets, small n <= 40 with at most 8 (both within the
 // checker's exhaustive reach), medium 100..3000 vertices, large within 200 of the capacity
 // (5100, or 5555 for j_pair_conflicts and j_random_orders) with colours up to 5099 or 5555.
-// Deterministic: splitmix64 seeded from <seed> and <size>.
+// Deterministic: the tools' generator seeded from <seed> and <size> (its own mixing of the two,
+// kept so that every seed replays the tests it always gave).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,22 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "random.h"
 #include "test.h"
 
-static uint64_t state;
+static tools::Rng rng;
 
-static uint64_t next() {
-  uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
-static int uniform(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }
-static bool chance(int percent) { return uniform(1, 100) <= percent; }
-template <class T> static void shuffle(std::vector<T>& v) {
-  for (size_t i = 1; i < v.size(); ++i) std::swap(v[i], v[size_t(uniform(0, int(i)))]);
-}
+static int uniform(int lo, int hi) { return int(rng.between(lo, hi)); }
+static bool chance(int percent) { return rng.chance(percent); }
 
 // A tree under construction: vertices from 0, colours from 1 (0: no role).
 struct Tree {
@@ -84,7 +76,7 @@ static void sprinkle(Tree& t, int from, int palette, int src_percent, int tgt_pe
   if (colours.empty()) return;
   std::vector<int> order;
   for (int v = from; v < t.n(); ++v) order.push_back(v);
-  shuffle(order);
+  rng.shuffle(order);
   for (int v : order) {
     if (t.tgt[v] || t.targets() >= max_targets || !chance(tgt_percent)) continue;
     if (t.src[v] && !chance(own)) {
@@ -92,9 +84,9 @@ static void sprinkle(Tree& t, int from, int palette, int src_percent, int tgt_pe
       for (int c : colours)
         if (c != t.src[v]) others.push_back(c);
       if (others.empty()) continue;
-      t.tgt[v] = others[size_t(uniform(0, int(others.size()) - 1))];
+      t.tgt[v] = rng.pick(others);
     } else {
-      t.tgt[v] = t.src[v] ? t.src[v] : colours[size_t(uniform(0, int(colours.size()) - 1))];
+      t.tgt[v] = t.src[v] ? t.src[v] : rng.pick(colours);
     }
   }
 }
@@ -178,18 +170,22 @@ static void build(Kind kind, const Size& z, Tree& t) {
 }
 
 int main(int argc, char** argv) {
-  const Contract* c = argc == 3 || argc == 4 ? contract_of(argc == 4 ? argv[3] : "") : nullptr;
+  const j::Contract* c = argc == 3 || argc == 4 ? j::contract_of(argc == 4 ? argv[3] : "") : nullptr;
   const std::string size = argc >= 3 ? argv[2] : "";
   if (!c || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n");
     return 2;
   }
-  state = std::strtoull(argv[1], nullptr, 10);
-  for (char ch : size) state = state * 131 + uint64_t(ch);
-  next();
+  uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+  for (char ch : size) seed = seed * 131 + uint64_t(ch);
+  rng = tools::Rng(seed);
+  rng.next();
 
   // The smallest capacity of all programs unless a program is named.
-  const int max_n = argc == 4 ? c->max_n : 5100, max_colour = argc == 4 ? c->max_colour : 5099;
+  int max_n = c->max_n, max_colour = c->max_colour;
+  if (argc == 3)
+    for (const j::Contract& p : j::CONTRACTS)
+      max_n = std::min(max_n, p.max_n), max_colour = std::min(max_colour, p.max_colour);
   Size z = size == "tiny"     ? Size{1, 8, 5, 1}
            : size == "small"  ? Size{9, 40, 8, 4}
            : size == "medium" ? Size{100, 3000, chance(50) ? 12 : 1000, 40}
@@ -205,7 +201,7 @@ int main(int argc, char** argv) {
   // random values in 1..min(n, capacity) (sometimes 1, 2, ...).
   std::vector<int> label(n, 0);
   for (int v = 0; v < n; ++v) label[v] = v + 1;
-  if (chance(70)) shuffle(label);
+  if (chance(70)) rng.shuffle(label);
   const int max_c = std::min(n, max_colour);
   int K = 0;
   for (int v = 0; v < n; ++v) K = std::max({K, t.src[v], t.tgt[v]});
@@ -215,23 +211,23 @@ int main(int argc, char** argv) {
     std::set<int> chosen{1, max_c};
     while (int(chosen.size()) < K) chosen.insert(uniform(1, max_c));
     std::vector<int> pool(chosen.begin(), chosen.end());
-    shuffle(pool);
+    rng.shuffle(pool);
     for (int k = 1; k <= K; ++k) colour_label[k] = pool[size_t(k - 1)];
   }
 
-  Test out;
+  j::Test out;
   out.n = n;
   for (auto [a, b] : t.edges) {
     if (chance(50)) std::swap(a, b);
     out.edges.push_back({label[a], label[b]});
   }
-  if (chance(70)) shuffle(out.edges);
+  if (chance(70)) rng.shuffle(out.edges);
   for (int v = 0; v < n; ++v) {
     if (t.src[v]) out.sources.push_back({label[v], colour_label[t.src[v]]});
     if (t.tgt[v]) out.targets.push_back({label[v], colour_label[t.tgt[v]]});
   }
-  shuffle(out.sources);
-  shuffle(out.targets);
-  std::fputs(format_test(out).c_str(), stdout);
+  rng.shuffle(out.sources);
+  rng.shuffle(out.targets);
+  std::fputs(j::format_test(out).c_str(), stdout);
   return 0;
 }

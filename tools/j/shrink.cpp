@@ -6,9 +6,8 @@
 // edge between its neighbours; last, one colour merged into the next smaller one. Every candidate
 // is then made a complete test: vertices renumbered in their order, targets whose colour lost its
 // last source dropped, colours renumbered 1, 2, ... in their order. Identical candidates are
-// written once; at most 3000.
+// written once, within the shared limits of tools/common/limits.h.
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <set>
@@ -16,10 +15,9 @@
 #include <vector>
 
 #include "test.h"
+#include "tool_main.h"
 
-const size_t MAX_CANDIDATES = 3000;
-
-using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+using j::Pairs, j::Test;
 
 // Keeps the vertices with keep[v] (1-based) and the edges between them, renumbered in order; the
 // kept edges must form a tree. Then drops targets without a source of their colour and numbers
@@ -44,16 +42,11 @@ static Test complete(const Test& t, const std::vector<char>& keep, const Pairs& 
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_j <input-file> <dir>\n");
-    return 2;
-  }
-  std::string bytes, error;
+  if (argc != 3) tools::usage_error("usage: shrink_j <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_j", argv[1]);
   Test t;
-  if (!read_file(argv[1], bytes) || !parse_test(bytes, CONTRACTS[0], t, error)) {
-    std::fprintf(stderr, "shrink_j: %s is not a valid test%s%s\n", argv[1], error.empty() ? "" : ": ", error.c_str());
-    return 2;
-  }
+  const std::string error = j::violation_of(text, *j::contract_of(""), t);
+  if (!error.empty()) tools::usage_error(std::string("shrink_j: ") + argv[1] + " is not a valid test: " + error);
   const int32_t n = t.n;
   const std::vector<char> all(size_t(n) + 1, 1);
   std::vector<std::vector<int32_t>> adj(size_t(n) + 1);
@@ -179,21 +172,14 @@ int main(int argc, char** argv) {
   // The colours renumbered alone.
   out.push_back(complete(t, all, t.edges));
 
-  std::set<std::string> written{format_test(t)};
-  size_t k = 0;
+  // The input as written here is no candidate either, whatever its layout.
+  const std::string self = j::format_test(t);
+  tools::Candidates candidates("shrink_j", argv[2], text);
   for (const Test& c : out) {
-    if (k == MAX_CANDIDATES) break;
+    if (candidates.full()) break;
     if (c.n < 1) continue;
-    std::string s = format_test(c);
-    if (!written.insert(s).second) continue;
-    const std::string path = std::string(argv[2]) + "/" + std::to_string(k++) + ".in";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-      std::fprintf(stderr, "shrink_j: cannot write %s\n", path.c_str());
-      return 2;
-    }
-    std::fputs(s.c_str(), f);
-    std::fclose(f);
+    const std::string s = j::format_test(c);
+    if (s != self) candidates.emit(s);
   }
   return 0;
 }
