@@ -2,11 +2,17 @@
 // compare by their heights, in 80-bit extended precision, at the larger of their two left x, ties by
 // index (the lower index counts as lower), so every insertion succeeds. A segment's landing is the
 // member just below it at its lookup; a query takes the highest member and follows the landings.
-// Cost: O((n + m) log(n + m)) time. Capacity: 300,000 segments and 300,000 queries, 32-bit values.
-// Differs from the exact sweep: at a shared right x the rising segments are removed before the falling
-// ones look down (REVERSED_RIGHT_ENDS: after), so a falling segment can miss a rising one ending there;
-// a horizontal segment looks down at both ends, keeps the right-end result and, landing nowhere, exits
-// at x1; heights are compared at the left x, not at the lower end, and ties never merge two segments.
+// Cost: O((n + m) log(n + m)) time; fixed arrays at the capacity plus the events and the set.
+// Capacity: 300,000 segments and 300,000 queries (a larger n or m is refused), 32-bit values.
+// Differs from the reference: at a shared right x the rising segments are removed before the falling
+// ones look down (REVERSED_RIGHT_ENDS, a_float_sweep_rev: after), so a_float_sweep can miss a rising
+// segment ending there; a horizontal segment looks down at both ends, keeps the right-end result and,
+// landing nowhere, exits at x1; heights are compared at the left x, not at the lower end, and ties
+// never merge two segments; an input that ends early answers the missing queries as 0.
+// Tested by: builds_differ_shared_ends, horizontal_segments, right_ends_shared_x*,
+// shared_start_point, touching_end_not_landing, short_input_queries, landing_loop_crossing (the loop
+// stop), segment_count_*capacity and query_count_over_capacity (capacity) and the other cases of
+// cases/a; the stress run stress_a; tests/output_unwritable.sh.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +21,9 @@
 #include <set>
 #include <tuple>
 #include <vector>
+
+#include "../common/deliverable.h"
+#include "landing.h"
 using namespace std;
 
 const int32_t CAPACITY = 300000;
@@ -63,22 +72,6 @@ struct Precedes {
 // A falling segment exits at x2, a rising or horizontal one at x1.
 int32_t exit_x(const Segment& s) { return s.y1 > s.y2 ? s.x2 : s.x1; }
 
-// Exit coordinate of the last segment on i's landing chain; every segment on it then links there.
-int32_t resolve(int32_t i) {
-  int32_t last = i;
-  for (int32_t links = 0; landing[last] != -1; last = landing[last])
-    if (++links > n) {  // only inputs outside the contract (x1 >= x2, crossings) can close a loop
-      fprintf(stderr, DELIVERABLE ": the landing links from segment %d form a loop\n", i);
-      exit(1);
-    }
-  while (i != last) {
-    int32_t next = landing[i];
-    landing[i] = last;
-    i = next;
-  }
-  return exit_x(segments[last]);
-}
-
 // A value that cannot be read keeps what it held.
 bool read(int32_t& v) {
   int32_t t;
@@ -87,26 +80,13 @@ bool read(int32_t& v) {
   return true;
 }
 
-void check_count(const char* name, int32_t count) {
-  if (count > CAPACITY) {
-    fprintf(stderr, DELIVERABLE ": %s = %d exceeds the limit of %d\n", name, count, CAPACITY);
-    exit(1);
-  }
-}
-
 int main() {
-  bool have_input = freopen("a.in", "r", stdin) != nullptr;
-  FILE* out = freopen("a.out", "w", stdout);
-  (void)out;
-  if (!have_input) {
-    fputs(DELIVERABLE ": cannot open a.in\n", stderr);
-    return 1;
-  }
+  deliverable::reopen_standard_streams("a.in", "a.out");
   ios::sync_with_stdio(false);
 
   vector<Event> events;
   read(n);
-  check_count("n", n);
+  if (n > CAPACITY) deliverable::refuse("n", n, CAPACITY);
   for (int32_t i = 0; i < n; ++i) {
     Segment& s = segments[i];
     read(s.x1); read(s.y1); read(s.x2); read(s.y2);
@@ -114,7 +94,7 @@ int main() {
     events.push_back({s.x2, s.y1 < s.y2 ? RIGHT_REMOVE : RIGHT_LOOKUP, i});
   }
   read(m);
-  check_count("m", m);
+  if (m > CAPACITY) deliverable::refuse("m", m, CAPACITY);
   for (int32_t j = 0; j < m; ++j) {
     read(queries[j]);
     events.push_back({queries[j], QUERY, j});
@@ -141,6 +121,8 @@ int main() {
       active.erase(member);
   }
 
-  for (int32_t j = 0; j < m; ++j) cout << (first_hit[j] == -1 ? queries[j] : resolve(first_hit[j])) << endl;
+  for (int32_t j = 0; j < m; ++j)  // each line is flushed as it is written
+    cout << (first_hit[j] == -1 ? queries[j] : exit_x(segments[landing_root(landing, size_t(n), first_hit[j], [] {})]))
+         << endl;
   return 0;
 }

@@ -1,15 +1,23 @@
 // Problem A by painting: a map from every x to where a point dropped there ends up, kept in a segment
 // tree with lazy range assignment. Segments are painted lowest point first; each overwrites its whole
 // x range, both ends included, with the map's value at its lower end just before. A query is one read.
-// Cost: O((n + m) log X + X) for X = 2^21 positions; 32 MB of tree. Capacity: 320,000 segments, x and
-// q within -1,048,576 .. 1,048,575, 32-bit values.
-// Differs from the sweep on purpose: a segment painted later counts as lying above every segment painted
-// earlier wherever their x ranges overlap, so (0,0)-(10,10), (8,1)-(12,3) with the query 11 answer 0
-// here and 8 in the sweep. Among equal lowest points the painting order is unspecified.
+// Cost: O((n + m) log X + X) time for X = 2^21 positions; 32 MB of tree and a fixed segment array.
+// Capacity: 320,000 segments, x and q within -1,048,576 .. 1,048,575 (a value beyond is refused when
+// read), 32-bit values.
+// Differs from the reference on purpose: a segment painted later counts as lying above every segment
+// painted earlier wherever their x ranges overlap, so (0,0)-(10,10), (8,1)-(12,3) with the query 11
+// answer 0 here and 8 in the sweep. Among equal lowest points the painting order is unspecified.
+// Tested by: paint_later_lies_above, builds_differ_shared_ends, shared_start_point,
+// touching_end_not_landing, random_distinct_ends (against a plain array model), map_edges,
+// paint_reversed_segment, paint_query_outside_map, paint_segment_outside_map,
+// segment_count_at_paint_capacity and segment_count_over_capacity, and the other cases of cases/a;
+// the stress run stress_a; tests/output_unwritable.sh.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "../common/deliverable.h"
 using namespace std;
 
 const int32_t CAPACITY = 320000;
@@ -68,26 +76,14 @@ int32_t read_at(int32_t p) {
 }
 
 void check_x(const char* name, int32_t x) {
-  if (x < -OFFSET || x > OFFSET - 1) {
-    fprintf(stderr, DELIVERABLE ": %s = %d exceeds the limit of %d\n", name, x, x < 0 ? -OFFSET : OFFSET - 1);
-    exit(1);
-  }
+  if (x < -OFFSET || x > OFFSET - 1) deliverable::refuse(name, x, x < 0 ? -OFFSET : OFFSET - 1);
 }
 
 int main() {
-  bool have_input = freopen("a.in", "rt", stdin) != nullptr;
-  FILE* out = freopen("a.out", "wt", stdout);
-  (void)out;
-  if (!have_input) {
-    fputs(DELIVERABLE ": cannot open a.in\n", stderr);
-    return 1;
-  }
+  deliverable::reopen_standard_streams("a.in", "a.out");
 
   int32_t n = 0, m = 0;
-  if (scanf("%d", &n) == 1 && n > CAPACITY) {
-    fprintf(stderr, DELIVERABLE ": n = %d exceeds the limit of %d\n", n, CAPACITY);
-    return 1;
-  }
+  if (scanf("%d", &n) == 1 && n > CAPACITY) deliverable::refuse("n", n, CAPACITY);
   n = max(n, 0);
   for (int32_t i = 0; i < n; ++i) {
     Segment& s = segments[i];

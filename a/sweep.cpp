@@ -1,19 +1,24 @@
 // Problem A by an event sweep. A point dropped at x = q falls, slides down every segment it meets to
 // that segment's lower end and falls on from there; the answer is the x where it finally falls clear.
-// The sweep handles endpoint and query events from left to right, keeps the segments under the sweep
-// line in an ordered set (highest first, heights compared exactly in 64-bit integers at sweep_x),
-// records for each segment the segment directly below its lower end, and answers each query through
-// these landing links with full path compression.
-// Cost: O((n + m) log(n + m)) time, O(n + m) memory. Values are signed 64-bit and every height product
-// must fit in 64 bits (not checked). The storage sized from n and m is kept within 512 MiB, half for
-// each count: a larger n or m is refused before anything is allocated.
-// COARSE_EVENTS: one kind for all left ends, one for all right ends, so at a shared x a rising
-// segment's lookup sees only the segments starting there with a smaller index, and a falling segment's
-// lookup sees only the segments ending there with a larger index; elsewhere the answers are the same.
-// CONSOLE_IO: standard input and output instead of a.in and a.out.
-// Speed: the input is read through a buffer by a parser that accepts exactly what stream extraction of
-// a signed decimal accepts; set members carry their own height terms, so a comparison reads no other
-// memory; the events are sorted by radix passes over x.
+// Endpoint and query events are handled from left to right with the segments under the sweep line in
+// an ordered set (highest first, heights compared exactly in 64-bit integers at sweep_x); each segment
+// records the segment directly below its lower end, and each query follows these landing links with
+// full path compression. For speed the input is read through a buffer by a parser that accepts
+// exactly what stream extraction of a signed decimal accepts, set members carry their own height
+// terms (a comparison reads no other memory), and the events are sorted by radix passes over x.
+// Cost: O((n + m) log(n + m)) time, O(n + m) memory: about 188 bytes per segment and 44 per query.
+// Capacity: n up to 1,427,848 and m up to 6,100,805 (the storage sized from each count kept within
+// 256 MiB), refused before anything is allocated. Values are signed 64-bit and every height product
+// must fit in 64 bits (not checked; beyond it the arithmetic wraps).
+// Differs: a_sweep, a_sweep_twin and a_sweep_console (CONSOLE_IO: standard input and output instead of
+// a.in and a.out) are the reference. a_sweep_coarse (COARSE_EVENTS) has one event kind for all left
+// ends and one for all right ends, so at a shared x a rising segment's lookup sees only the segments
+// starting there with a smaller index, and a falling segment's lookup only the segments ending there
+// with a larger index; elsewhere the answers are the same.
+// Tested by: every case of cases/a, in particular left_ends_shared_x*, right_ends_shared_x*,
+// shared_start_point and builds_differ_shared_ends (the coarse build), values_beyond_32_bits,
+// wide_span_32_bit, products_beyond_64_bits, *_at_memory_limit and *_over_memory_limit (capacity),
+// landing_loop_reversed_segment (the loop stop); the stress run stress_a; tests/output_unwritable.sh.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +26,9 @@
 #include <set>
 #include <vector>
 #include <unistd.h>
+
+#include "../common/deliverable.h"
+#include "landing.h"
 using namespace std;
 
 struct Segment {
@@ -45,6 +53,7 @@ const size_t KINDS = 5;
 const int32_t SEGMENT_LIMIT = (1 << 28) / 188;
 // About 44 bytes per query (8 coordinate, 16 event and its sorting copy, 4 first hit): 256 MiB / 44 B.
 const int32_t QUERY_LIMIT = (1 << 28) / 44;
+// (The cases *_count_at_memory_limit and *_count_over_memory_limit pin both limits.)
 
 vector<Segment> segments;
 vector<int32_t> landing;  // segment below the lower end, or -1
@@ -123,23 +132,6 @@ void write_line(int64_t v) {
   out_buffer[out_length++] = '\n';
 }
 
-// Last segment of i's landing chain; every segment on the way is relinked to it.
-int32_t root(int32_t i) {
-  int32_t r = i;
-  for (size_t links = 0; landing[r] != -1; r = landing[r])
-    if (++links > landing.size()) {  // only segments that cross or have x1 >= x2 can close a loop
-      flush();
-      fprintf(stderr, DELIVERABLE ": the landing links from segment %d form a loop\n", i);
-      exit(1);
-    }
-  while (i != r) {
-    int32_t next = landing[i];
-    landing[i] = r;
-    i = next;
-  }
-  return r;
-}
-
 // Signed decimals read as stream extraction reads them: blanks (space, \t, \n, \v, \f, \r) skipped,
 // one optional sign, then digits up to the first other character; no digit, a value out of range or
 // the end of the input is a failure, and after a failure nothing more is read.
@@ -192,28 +184,15 @@ bool read(int32_t& v) {
   return true;
 }
 
-void check_count(const char* name, int32_t count, int32_t limit) {
-  if (count > limit) {
-    fprintf(stderr, DELIVERABLE ": %s = %d exceeds the limit of %d\n", name, count, limit);
-    exit(1);
-  }
-}
-
 int main() {
 #if !CONSOLE_IO
-  bool have_input = freopen("a.in", "r", stdin) != nullptr;
-  FILE* out = freopen("a.out", "w", stdout);
-  (void)out;
-  if (!have_input) {
-    fputs(DELIVERABLE ": cannot open a.in\n", stderr);
-    return 1;
-  }
+  deliverable::reopen_standard_streams("a.in", "a.out");
 #endif
 
   // A short input stops the reading; the values not read stay zero.
   int32_t n = 0, m = 0;
   read(n);
-  check_count("n", n, SEGMENT_LIMIT);
+  if (n > SEGMENT_LIMIT) deliverable::refuse("n", n, SEGMENT_LIMIT);
   segments.reserve(max(n, 0));
   for (int32_t i = 0; i < n && !in_failed; ++i) {
     Segment s{0, 0, 0, 0, i};
@@ -221,7 +200,7 @@ int main() {
     segments.push_back(s);
   }
   read(m);
-  check_count("m", m, QUERY_LIMIT);
+  if (m > QUERY_LIMIT) deliverable::refuse("m", m, QUERY_LIMIT);
   vector<int64_t> queries;
   queries.reserve(max(m, 0));
   for (int64_t q = 0; int32_t(queries.size()) < m && read(q);) queries.push_back(q);
@@ -261,7 +240,8 @@ int main() {
   }
 
   for (size_t j = 0; j < queries.size(); ++j)
-    write_line(first_hit[j] == -1 ? queries[j] : exit_x(segments[root(first_hit[j])]));
+    write_line(first_hit[j] == -1 ? queries[j]
+                                  : exit_x(segments[landing_root(landing.data(), landing.size(), first_hit[j], flush)]));
   flush();
   return 0;
 }

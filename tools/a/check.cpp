@@ -8,6 +8,7 @@
 // The output must hold m lines, each one decimal integer in plain form (blanks around it, a CR before
 // the LF and a missing final LF are accepted), then nothing but whitespace.
 #include "test.h"
+#include "tool_main.h"
 
 namespace {
 
@@ -62,20 +63,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: check_a <input-file> <output-file>\n");
     return 2;
   }
-  std::string input, output, error;
-  for (int k : {1, 2})
-    if (!read_file(argv[k], k == 1 ? input : output)) {
-      std::printf("cannot decide: cannot read %s\n", argv[k]);
-      return 2;
-    }
-  if (!TestReader(input, CONTRACTS[0]).read(t, error)) {
-    std::printf("cannot decide: the input is outside the contract: %s\n", error.c_str());
-    return 2;
-  }
+  auto input_file = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
+  if (!input_file) tools::undecided(std::string("cannot read ") + argv[1]);
+  if (!output_file) tools::undecided(std::string("cannot read ") + argv[2]);
+  const std::string& output = *output_file;
+  const std::string error = violation_of(*input_file, PROBLEM, t);
+  if (!error.empty()) tools::undecided("the input is outside the contract: " + error);
   const double n = double(t.segments.size()), m = double(t.queries.size());
   if (n * (n + m) > 2e8) {
-    std::printf("cannot decide: n * (n + m) = %.0f is beyond the exhaustive limit of 2e8\n", n * (n + m));
-    return 2;
+    char why[96];
+    std::snprintf(why, sizeof why, "n * (n + m) = %.0f is beyond the exhaustive limit of 2e8", n * (n + m));
+    tools::undecided(why);
   }
   landing.assign(t.segments.size(), -2);
   final_x.assign(t.segments.size(), 0);
@@ -84,11 +82,10 @@ int main(int argc, char** argv) {
   size_t pos = 0;
   for (size_t j = 0; j < t.queries.size(); ++j) {
     const int64_t q = t.queries[j];
-    const int line = int(j + 1);
-    if (pos >= output.size()) {
-      std::printf("line %d: the output ends after %zu of m = %zu answers\n", line, j, t.queries.size());
-      return 1;
-    }
+    const size_t line = j + 1;
+    if (pos >= output.size())
+      tools::reject(line, "the output ends after " + std::to_string(j) + " of m = " + std::to_string(t.queries.size()) +
+                              " answers");
     size_t end = output.find('\n', pos);
     if (end == std::string::npos) end = output.size();
     std::string text = output.substr(pos, end - pos);
@@ -97,30 +94,22 @@ int main(int argc, char** argv) {
     size_t a = text.find_first_not_of(" \t"), b = text.find_last_not_of(" \t");
     std::string tok = a == std::string::npos ? "" : text.substr(a, b - a + 1);
     int64_t got;
-    if (!plain_integer(tok, got)) {
-      std::printf("line %d: \"%s\" is not one decimal integer in plain form\n", line,
-                  tok.substr(0, 40).c_str());
-      return 1;
-    }
+    if (!plain_integer(tok, got)) tools::reject(line, "\"" + std::string(tok.substr(0, 40).c_str()) + "\" is not one decimal integer in plain form");
     int first = highest_below(q, -1), last = -1;
     int64_t want = first < 0 ? q : fall_from(first, last);
-    if (got != want) {
-      if (first < 0)
-        std::printf("line %d: the point dropped at x = %s meets no segment and stays at %s, the answer is %s\n",
-                    line, str(q).c_str(), str(q).c_str(), str(got).c_str());
-      else
-        std::printf("line %d: the point dropped at x = %s meets segment %d and falls clear at x = %s "
-                    "(lower end of segment %d), the answer is %s\n",
-                    line, str(q).c_str(), first + 1, str(want).c_str(), last + 1, str(got).c_str());
-      return 1;
-    }
+    if (got != want && first < 0)
+      tools::reject(line, "the point dropped at x = " + str(q) + " meets no segment and stays at " + str(q) +
+                              ", the answer is " + str(got));
+    if (got != want)
+      tools::reject(line, "the point dropped at x = " + str(q) + " meets segment " + std::to_string(first + 1) +
+                              " and falls clear at x = " + str(want) + " (lower end of segment " +
+                              std::to_string(last + 1) + "), the answer is " + str(got));
   }
   if (pos < output.size()) {
     size_t extra = output.find_first_not_of(" \t\r\n\v\f", pos);
     if (extra != std::string::npos) {
-      int line = int(t.queries.size()) + 1 + int(std::count(output.begin() + pos, output.begin() + extra, '\n'));
-      std::printf("line %d: unexpected output after the m = %zu answers\n", line, t.queries.size());
-      return 1;
+      size_t line = t.queries.size() + 1 + size_t(std::count(output.begin() + pos, output.begin() + extra, '\n'));
+      tools::reject(line, "unexpected output after the m = " + std::to_string(t.queries.size()) + " answers");
     }
   }
   return 0;

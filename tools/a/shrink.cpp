@@ -2,39 +2,27 @@
 // in the order to try them: each half of the segments and of the queries; every single segment and
 // every single query removed; the whole test moved so that its smallest x (and y) is 0, and its x and
 // y values replaced by their ranks; then each value set to 0, to half of it and one step towards 0.
-// Removing segments keeps a valid test valid; the other moves may not, and the caller validates each
-// candidate. No candidate equals the input or an earlier candidate; at most 3,000 are written, and
-// none once 64 MB have been (a test near capacity gets its halves and a few removals).
+// Removing segments or queries keeps a valid test valid; a candidate made by the other moves is
+// written only when it lies within the problem's contract. No candidate equals the input or an
+// earlier candidate, and the shared limits on their number and bytes hold (a test near capacity
+// gets its halves and a few removals).
 #include "test.h"
+#include "tool_main.h"
 
 #include <map>
-#include <set>
 
 namespace {
 
 Test base;
-std::set<std::string> seen;
-std::string dir;
-int written = 0;
-size_t bytes = 0;
-const int MAX_CANDIDATES = 3000;
-const size_t MAX_BYTES = 64 << 20;
+tools::Candidates* out;
 
-bool full() { return written >= MAX_CANDIDATES || bytes >= MAX_BYTES; }
-
-void offer(const Test& t) {
-  if (full() || t == base) return;
+// A candidate that may break the contract (moved or changed values) is checked first.
+void offer(const Test& t, bool check = false) {
+  if (out->full() || t == base) return;
   std::string text = write_test(t);
-  bytes += text.size();
-  if (!seen.insert(text).second) return;
-  std::string path = dir + "/" + std::to_string(written++) + ".in";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "shrink_a: cannot write %s\n", path.c_str());
-    std::exit(2);
-  }
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  Test back;
+  if (check && !violation_of(text, PROBLEM, back).empty()) return;
+  out->emit(text);
 }
 
 template <class T> std::vector<T> slice(const std::vector<T>& v, size_t from, size_t to) {
@@ -54,7 +42,7 @@ void ranks(Test t, bool xs) {
     else g.y1 = rank[g.y1], g.y2 = rank[g.y2];
   if (xs)
     for (int64_t& q : t.queries) q = rank[q];
-  offer(t);
+  offer(t, true);
 }
 
 void shift(Test t, bool xs) {
@@ -72,7 +60,7 @@ void shift(Test t, bool xs) {
     else g.y1 -= low, g.y2 -= low;
   if (xs)
     for (int64_t& q : t.queries) q -= low;
-  offer(t);
+  offer(t, true);
 }
 
 std::vector<int64_t> simpler(int64_t v) {
@@ -83,16 +71,13 @@ std::vector<int64_t> simpler(int64_t v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: shrink_a <input-file> <dir>\n");
-    return 2;
-  }
-  std::string text, error;
-  if (!read_file(argv[1], text) || !TestReader(text, CONTRACTS[0]).read(base, error, false)) {
-    std::fprintf(stderr, "shrink_a: cannot read the test %s: %s\n", argv[1], error.c_str());
-    return 2;
-  }
-  dir = argv[2];
+  if (argc != 3) tools::usage_error("usage: shrink_a <input-file> <dir>");
+  const std::string text = tools::read_or_fail("shrink_a", argv[1]);
+  const std::string error = violation_of(text, PROBLEM, base, false);
+  if (!error.empty()) tools::usage_error("shrink_a: cannot read the test " + std::string(argv[1]) + ": " + error);
+  tools::Candidates candidates("shrink_a", argv[2], text);
+  out = &candidates;
+  auto full = [] { return out->full(); };
   const std::vector<Segment>& S = base.segments;
   const std::vector<int64_t>& Q = base.queries;
   const size_t n = S.size(), m = Q.size();
@@ -125,7 +110,7 @@ int main(int argc, char** argv) {
     for (int64_t v : simpler(Q[j])) {
       Test t = base;
       t.queries[j] = v;
-      offer(t);
+      offer(t, true);
     }
   for (size_t i = 0; i < n && !full(); ++i)
     for (int f = 0; f < 4; ++f) {
@@ -133,7 +118,7 @@ int main(int argc, char** argv) {
       for (int64_t v : simpler(S[i].*field)) {
         Test t = base;
         t.segments[i].*field = v;
-        offer(t);
+        offer(t, true);
       }
     }
   return 0;

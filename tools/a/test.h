@@ -1,14 +1,17 @@
-// Problem A tests: strict reading with line numbers, the contract of each program, the exact geometry
-// the tools share, and the canonical writer.
-// A test is n, n segments x1 y1 x2 y2, m, m queries q: decimal integers separated by any whitespace,
-// nothing but whitespace after the last query. The problem's contract: 0 <= n, m (signed 32-bit);
+// Problem A tests: the format and contract read field by field (the first violation named by line,
+// field and rule), the contract of each program, the exact geometry the tools share, and the
+// canonical writer.
+// A test is n, n segments x1 y1 x2 y2, m, m queries q: decimal integers separated by blanks, tabs and
+// line ends, nothing else after the last query. The problem's contract: 0 <= n, m (signed 32-bit);
 // values signed 64-bit; x1 < x2; no two segments cross or touch; and the exact sweep's height products
 // (height at X times the segment's width, times the other segment's width) stay within 64 bits.
 // Heights are compared as exact fractions in 128-bit integers, which the product bound keeps exact.
 #pragma once
+#include "contract.h"
+#include "reader.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
@@ -35,7 +38,7 @@ struct Test {
 
 // What a program relies on beyond the problem's own rules.
 struct Contract {
-  const char* name;      // "" for the problem itself
+  const char* name;
   int64_t lo, hi;        // every y
   int64_t x_lo, x_hi;    // every x1, x2 and q
   int64_t n_cap, m_cap;
@@ -44,8 +47,8 @@ struct Contract {
 const int64_t I64_MIN = INT64_MIN, I64_MAX = INT64_MAX, I32_MIN = INT32_MIN, I32_MAX = INT32_MAX;
 const int64_t PAINT_LO = -(1 << 20), PAINT_HI = (1 << 20) - 1;
 
-inline const Contract CONTRACTS[] = {
-    {"", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
+inline constexpr Contract PROBLEM = {"", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX};
+inline constexpr Contract CONTRACTS[] = {
     {"a_sweep", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
     {"a_sweep_twin", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
     {"a_sweep_console", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
@@ -54,38 +57,19 @@ inline const Contract CONTRACTS[] = {
     {"a_float_sweep", I32_MIN, I32_MAX, I32_MIN, I32_MAX, 300000, 300000},
     {"a_float_sweep_rev", I32_MIN, I32_MAX, I32_MIN, I32_MAX, 300000, 300000},
 };
+static_assert(tools::covers_every_deliverable('a', CONTRACTS),
+              "every problem A program needs its row in CONTRACTS, and every row a program");
 
-inline const Contract* find_contract(const std::string& name) {
-  for (const Contract& c : CONTRACTS)
-    if (name == c.name) return &c;
-  return nullptr;
+// The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
+inline const Contract* contract_of(const std::string& name) {
+  return name.empty() ? &PROBLEM : tools::contract_named(CONTRACTS, name);
 }
 
-inline bool read_file(const char* path, std::string& bytes) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  char buf[1 << 16];
-  for (size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, k);
-  std::fclose(f);
-  return true;
-}
-
-inline bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// A decimal integer: an optional minus sign and digits, within the signed 64-bit range.
+// A decimal integer within the signed 64-bit range: the Reader's integers and the smallest 64-bit
+// value, which lies beyond the magnitude the Reader accepts.
 inline bool parse_int64(const std::string& t, int64_t& v) {
-  size_t k = t[0] == '-';
-  if (k == t.size() || t.size() - k > 19) return false;
-  u128 mag = 0;
-  for (size_t p = k; p < t.size(); ++p) {
-    if (t[p] < '0' || t[p] > '9') return false;
-    mag = mag * 10 + unsigned(t[p] - '0');
-  }
-  if (mag > (u128)I64_MAX + (k ? 1 : 0)) return false;
-  v = k ? int64_t(-(i128)mag) : int64_t(mag);
-  return true;
+  if (t == "-9223372036854775808") return v = I64_MIN, true;
+  return tools::Reader::to_int(t, v);
 }
 
 inline std::string str(i128 v) {
@@ -206,143 +190,74 @@ inline std::pair<int, int> find_touching(const std::vector<Segment>& s) {
 
 // ---- reading --------------------------------------------------------------------------------------
 
-// Where each segment was read: the line of each field.
-struct Lines {
-  std::vector<int> x1, y1, x2, y2;
-};
+// Reads text into t when it is a test within c's contract; else throws the first violation. With
+// whole = false only the fields are read (every rule but the products and the common points).
+inline void parse(const std::string& text, const Contract& c, Test& t, bool whole = true) {
+  using tools::violation;
+  t = Test{};
+  tools::Reader r{text};
+  const std::string who = c.name[0] ? std::string(" for ") + c.name : "";
+  auto count = [&](const std::string& field, int64_t cap) {
+    const int64_t v = r.read_int(0, I32_MAX, field);
+    if (v > cap) violation(r.line(), field, "must be from 0 to " + str(cap) + who, str(v));
+    return v;
+  };
+  auto value = [&](const std::string& field, int64_t lo, int64_t hi) {
+    const std::string& token = r.word(field);
+    int64_t v;
+    if (!parse_int64(token, v)) violation(r.line(), field, "must be a decimal integer", tools::shown(token));
+    if (v < lo || v > hi) violation(r.line(), field, "must be from " + str(lo) + " to " + str(hi) + who, str(v));
+    return v;
+  };
 
-// Scans a test in reading order against a contract; on the first violation fills `error`
-// ("line L, <element>, field <f>: <rule> (<found>)") and returns false.
-class TestReader {
- public:
-  TestReader(const std::string& s, const Contract& c) : s_(s), c_(c) {}
-
-  bool read(Test& t, std::string& error, bool whole_contract = true) {
-    int64_t n, m;
-    if (!count("n", n, error)) return false;
-    Lines& L = lines_;
-    for (int64_t i = 0; i < n; ++i) {
-      Segment g;
-      std::string who = "segment " + std::to_string(i + 1);
-      if (!value(who, "x1", true, g.x1, L.x1, error) || !value(who, "y1", false, g.y1, L.y1, error) ||
-          !value(who, "x2", true, g.x2, L.x2, error) || !value(who, "y2", false, g.y2, L.y2, error))
-        return false;
-      if (g.x1 >= g.x2) {
-        error = at(L.x2.back()) + who + ", field x2: x1 < x2 is required (x1 = " + str(g.x1) +
-                ", x2 = " + str(g.x2) + ")";
-        return false;
-      }
-      t.segments.push_back(g);
-    }
-    if (!count("m", m, error)) return false;
-    std::vector<int> qline;
-    for (int64_t j = 0; j < m; ++j) {
-      int64_t q;
-      if (!value("query " + std::to_string(j + 1), "q", true, q, qline, error)) return false;
-      t.queries.push_back(q);
-    }
-    std::string tok;
-    if (token(tok)) {
-      error = "line " + std::to_string(line_) + ": unexpected \"" + shown(tok) + "\" after the last query (m = " + str(m) + ")";
-      return false;
-    }
-    if (!whole_contract) return true;
-    auto [j, i] = products_overflow(t.segments);
-    if (j >= 0) {
-      error = at(L.x1[j]) + "segment " + std::to_string(j + 1) + ": its height products " +
-              (i == j ? "" : "with segment " + std::to_string(i + 1) + " ") +
-              "leave the signed 64-bit range (height * width * width > 2^63 - 1)";
-      return false;
-    }
-    auto [a, b] = find_touching(t.segments);
-    if (a >= 0) {
-      // name the first pair in input order where that is cheap
-      if (t.segments.size() <= 4000)
-        for (int y = 0, done = 0; y < int(t.segments.size()) && !done; ++y)
-          for (int x = 0; x < y; ++x)
-            if (touch(t.segments[x], t.segments[y])) {
-              a = x, b = y, done = 1;
-              break;
-            }
-      if (a > b) std::swap(a, b);
-      error = at(L.x1[b]) + "segment " + std::to_string(b + 1) + ": segments " + std::to_string(a + 1) +
-              " and " + std::to_string(b + 1) + " cross or touch (no common point is allowed)";
-      return false;
-    }
-    return true;
+  const int64_t n = count("n", c.n_cap);
+  std::vector<int> x1_line;  // where each segment begins, the line its whole-test violations name
+  for (int64_t i = 1; i <= n; ++i) {
+    const std::string of = " of segment " + std::to_string(i);
+    Segment g;
+    g.x1 = value("x1" + of, c.x_lo, c.x_hi);
+    x1_line.push_back(r.line());
+    g.y1 = value("y1" + of, c.lo, c.hi);
+    g.x2 = value("x2" + of, c.x_lo, c.x_hi);
+    const int x2_line = r.line();
+    g.y2 = value("y2" + of, c.lo, c.hi);
+    if (g.x1 >= g.x2) violation(x2_line, "x2" + of, "must be greater than x1", "x1 = " + str(g.x1) + ", x2 = " + str(g.x2));
+    t.segments.push_back(g);
   }
+  const int64_t m = count("m", c.m_cap);
+  for (int64_t j = 1; j <= m; ++j) t.queries.push_back(value("q of query " + std::to_string(j), c.x_lo, c.x_hi));
+  r.end_of_file(m > 0 ? "q of query " + std::to_string(m) : "m");
+  if (!whole) return;
 
-  const Lines& lines() const { return lines_; }
-
- private:
-  static std::string at(int line) { return "line " + std::to_string(line) + ", "; }
-  static std::string shown(const std::string& t) { return t.size() > 24 ? t.substr(0, 24) + "..." : t; }
-
-  // The last line of the input, a final line feed not starting another.
-  int end_line() const { return line_ - int(!s_.empty() && s_.back() == '\n'); }
-
-  bool token(std::string& tok) {
-    for (; pos_ < s_.size() && is_blank(s_[pos_]); ++pos_) line_ += s_[pos_] == '\n';
-    if (pos_ == s_.size()) return false;
-    size_t start = pos_;
-    while (pos_ < s_.size() && !is_blank(s_[pos_])) ++pos_;
-    tok = s_.substr(start, pos_ - start);
-    return true;
+  auto [j, i] = products_overflow(t.segments);
+  if (j >= 0)
+    violation(x1_line[j], "segment " + std::to_string(j + 1), "every height * width * width must fit in 64 bits",
+              (i == j ? std::string("its own") : "with segment " + std::to_string(i + 1)) + " beyond 2^63 - 1");
+  auto [a, b] = find_touching(t.segments);
+  if (a >= 0) {
+    // name the first pair in input order where that is cheap
+    if (t.segments.size() <= 4000)
+      for (int y = 0, done = 0; y < int(t.segments.size()) && !done; ++y)
+        for (int x = 0; x < y; ++x)
+          if (touch(t.segments[x], t.segments[y])) {
+            a = x, b = y, done = 1;
+            break;
+          }
+    if (a > b) std::swap(a, b);
+    violation(x1_line[b], "segment " + std::to_string(b + 1), "must share no point with another segment",
+              "segments " + std::to_string(a + 1) + " and " + std::to_string(b + 1) + " cross or touch");
   }
+}
 
-  bool count(const char* name, int64_t& v, std::string& error) {
-    std::string tok;
-    if (!token(tok)) {
-      error = at(end_line()) + "field " + name + ": the input ends before the count " + name;
-      return false;
-    }
-    std::string where = at(line_) + "field " + name + ": ";
-    if (!parse_int64(tok, v) || v < I32_MIN || v > I32_MAX) {
-      error = where + "a signed 32-bit integer is required (got \"" + shown(tok) + "\")";
-      return false;
-    }
-    if (v < 0) {
-      error = where + name + " >= 0 is required (" + name + " = " + str(v) + ")";
-      return false;
-    }
-    int64_t cap = name[0] == 'n' ? c_.n_cap : c_.m_cap;
-    if (v > cap) {
-      error = where + c_.name + " requires " + name + " <= " + str(cap) + " (" + name + " = " + str(v) + ")";
-      return false;
-    }
-    return true;
+// The first violation of text against c, or "" when it is a test within c (read into t).
+inline std::string violation_of(const std::string& text, const Contract& c, Test& t, bool whole = true) {
+  try {
+    parse(text, c, t, whole);
+  } catch (const tools::Violation& v) {
+    return v.message;
   }
-
-  bool value(const std::string& who, const char* field, bool is_x, int64_t& v, std::vector<int>& lines,
-             std::string& error) {
-    std::string tok;
-    if (!token(tok)) {
-      error = at(end_line()) + who + ", field " + field + ": the input ends before this field";
-      return false;
-    }
-    lines.push_back(line_);
-    std::string where = at(line_) + who + ", field " + field + ": ";
-    if (!parse_int64(tok, v)) {
-      error = where + "a signed 64-bit integer is required (got \"" + shown(tok) + "\")";
-      return false;
-    }
-    int64_t lo = is_x ? c_.x_lo : c_.lo, hi = is_x ? c_.x_hi : c_.hi;
-    if (v < lo || v > hi) {
-      std::string rule = lo == I32_MIN && hi == I32_MAX
-                             ? std::string("a signed 32-bit value")
-                             : str(lo) + " <= " + field + " <= " + str(hi);
-      error = where + c_.name + " requires " + rule + " (" + field + " = " + str(v) + ")";
-      return false;
-    }
-    return true;
-  }
-
-  const std::string& s_;
-  const Contract& c_;
-  size_t pos_ = 0;
-  int line_ = 1;
-  Lines lines_;
-};
+  return "";
+}
 
 // ---- writing --------------------------------------------------------------------------------------
 
