@@ -4,6 +4,15 @@
 // of two, one next to it, a value at an end of the size's range, or any value of the range.
 // Sizes: tiny 1..14, small 15..150, medium 151..5000, large 60000..100000 (the problem's bound,
 // which every program's own capacity reaches). Deterministic in its arguments.
+//
+// Benchmark tests are named sizes of their own: gen_k --bench lists them, gen_k <seed> <name> writes
+// one (the seed is ignored: each is a fixed n, so no random choice is needed):
+//   k_n10000, k_n50000  the budget table, whose time grows with the square of n, at smaller n
+//   k_n100000           the problem's bound, for every program
+//   k_n2796202          k_fibonacci_prune's largest accepted n, where its tree comes closest to the
+//                       storage budget
+//   k_n1973790          the same for k_doubling_prune
+// The last two lie beyond the problem's bound, so the validator takes them for no program.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -13,7 +22,25 @@
 #include "random.h"
 #include "test.h"
 
+struct BenchTest {
+  const char* name;
+  int64_t n;
+};
+const BenchTest BENCH[] = {
+    {"k_n10000", 10000}, {"k_n50000", 50000}, {"k_n100000", 100000}, {"k_n2796202", 2796202}, {"k_n1973790", 1973790},
+};
+
+const BenchTest* bench_named(const char* name) {
+  for (const BenchTest& b : BENCH)
+    if (!strcmp(name, b.name)) return &b;
+  return nullptr;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && !strcmp(argv[1], "--bench")) {
+    for (const BenchTest& b : BENCH) printf("%s\n", b.name);
+    return 0;
+  }
   struct Size {
     const char* name;
     int64_t lo, hi;
@@ -23,11 +50,18 @@ int main(int argc, char** argv) {
   if (argc >= 3)
     for (const Size& s : sizes)
       if (!strcmp(argv[2], s.name)) size = &s;
+  const BenchTest* bench = argc == 3 ? bench_named(argv[2]) : nullptr;
   uint64_t seed = 0;
   const ktest::Contract* contract = ktest::contract_of(argc == 4 ? argv[3] : "");
-  if (argc < 3 || argc > 4 || !size || sscanf(argv[1], "%" SCNu64, &seed) != 1 || !contract) {
-    fprintf(stderr, "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n");
+  if (argc < 3 || argc > 4 || !(size || bench) || sscanf(argv[1], "%" SCNu64, &seed) != 1 || !contract) {
+    fprintf(stderr,
+            "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n"
+            "       gen_k <seed> <benchmark test>   (gen_k --bench lists them)\n");
     return 2;
+  }
+  if (bench) {
+    printf("%" PRId64 "\n", bench->n);
+    return 0;
   }
   int64_t lo = size->lo, hi = std::min(size->hi, ktest::max_n_of(*contract));
 
