@@ -92,8 +92,8 @@ class Reader {
       if (s[i] < '0' || s[i] > '9') return false;
       x = x * 10 + uint64_t(s[i] - '0');
     }
-    if (x > uint64_t(INT64_MAX)) return false;
-    v = s[0] == '-' ? -int64_t(x) : int64_t(x);
+    if (x > uint64_t(INT64_MAX) + (s[0] == '-')) return false;  // -2^63 is a 64-bit value
+    v = s[0] == '-' ? int64_t(0 - x) : int64_t(x);
     return true;
   }
 

@@ -9,10 +9,8 @@
 // one (the seed is ignored: each is a fixed n, so no random choice is needed):
 //   k_n10000, k_n50000  the budget table, whose time grows with the square of n, at smaller n
 //   k_n100000           the problem's bound, for every program
-//   k_n2796202          k_fibonacci_prune's largest accepted n, where its tree comes closest to the
-//                       storage budget
-//   k_n1973790          the same for k_doubling_prune
-// The last two lie beyond the problem's bound, so the validator takes them for no program.
+// (The pruning solvers' storage at their own limits, far beyond the problem's bound and so beyond
+// every program's contract, is pinned by the cases at those limits, not timed here.)
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -27,7 +25,7 @@ struct BenchTest {
   int64_t n;
 };
 const BenchTest BENCH[] = {
-    {"k_n10000", 10000}, {"k_n50000", 50000}, {"k_n100000", 100000}, {"k_n2796202", 2796202}, {"k_n1973790", 1973790},
+    {"k_n10000", 10000}, {"k_n50000", 50000}, {"k_n100000", 100000},
 };
 
 const BenchTest* bench_named(const char* name) {
