@@ -12,11 +12,20 @@
 // CR LF or without the final line feed. Sizes bound the apex's x and each wall's distance from it
 // (tiny 6, small 60, medium 5000, large 2^30) and the heights (8, 60, 5000, 2^31 - 1). A program's
 // tighter contract (test.h) is kept when it is named.
+//
+// gen_d --bench lists the benchmark tests, one name a line; gen_d <seed> <name> writes one (the seed
+// is ignored). The input is six numbers, so the cost is the samplers' 100 passes of K + 1 evaluations.
+//   under_slopes_int  integer roof whose best rectangle spans slope to slope above the eaves
+//   eave_jump_int     integer roof with the higher eave above half the apex: the best sampled
+//                     rectangle sits on the jump at the third eave's height
+//   real_roof         coordinates with fractions (samplers only: the closed forms read integers)
+//   level_apex        third eave within 0.01 of the apex (the level sampler's tolerance rule)
 #include "random.h"
 #include "test.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 using namespace d;
 
@@ -25,7 +34,58 @@ static uint64_t next() { return rng.next(); }
 // lo .. hi; an empty or one-value range takes no random value.
 static int64_t uni(int64_t lo, int64_t hi) { return hi <= lo ? lo : rng.between(lo, hi); }
 
+// The benchmark tests draw, in list order, from one generator with a fixed seed, so each test
+// depends on the draws of those before it. Within a house the eaves are drawn right to left:
+// y3, x3, y2, x2.
+static std::string integer_roof(tools::Rng& r, bool eave_jump) {
+  int64_t v[6];
+  v[Y1] = r.between(600000, 1000000), v[X1] = r.between(-1000000, 1000000);
+  v[Y3] = eave_jump ? r.between(v[Y1] * 2 / 3, v[Y1] - 1) : r.between(0, v[Y1] / 3);
+  v[X3] = v[X1] + r.between(1, 1000000);
+  v[Y2] = r.between(0, v[Y1] / 3);
+  v[X2] = v[X1] - r.between(1, 1000000);
+  return format_house(v);
+}
+
+static std::string real_roof(tools::Rng& r, bool level_apex) {
+  auto fraction = [&r] { return (r.next() >> 11) * 0x1.0p-53; };  // [0, 1) on 53 bits
+  double v[6];
+  v[Y1] = 100 + 900 * fraction(), v[X1] = 1000 * fraction() - 500;
+  v[Y3] = level_apex ? v[Y1] - 0.009 * fraction() : v[Y1] * 0.4 * fraction();
+  v[X3] = v[X1] + 1 + 999 * fraction();
+  v[Y2] = v[Y1] * 0.4 * fraction();
+  v[X2] = v[X1] - 1 - 999 * fraction();
+  char s[256];
+  std::snprintf(s, sizeof s, "%.9f %.9f %.9f %.9f %.9f %.9f\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+  return s;
+}
+
+struct BenchTest {
+  const char* name;
+  std::string (*make)(tools::Rng&);
+};
+const BenchTest BENCH[] = {
+    {"under_slopes_int", [](tools::Rng& r) { return integer_roof(r, false); }},
+    {"eave_jump_int", [](tools::Rng& r) { return integer_roof(r, true); }},
+    {"real_roof", [](tools::Rng& r) { return real_roof(r, false); }},
+    {"level_apex", [](tools::Rng& r) { return real_roof(r, true); }},
+};
+
+// The named benchmark test's text, or "" for another name.
+static std::string bench_test(const char* name) {
+  tools::Rng r(0x5eed000dULL);
+  for (const BenchTest& b : BENCH) {
+    std::string text = b.make(r);
+    if (!std::strcmp(name, b.name)) return text;
+  }
+  return "";
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && !std::strcmp(argv[1], "--bench")) {
+    for (const BenchTest& b : BENCH) std::printf("%s\n", b.name);
+    return 0;
+  }
   const char* sizes[4] = {"tiny", "small", "medium", "large"};
   const int64_t X_OF[4] = {6, 60, 5000, 1073741823}, Y_OF[4] = {8, 60, 5000, INT32_MAX};
   int size = -1;
@@ -35,9 +95,16 @@ int main(int argc, char** argv) {
   bool seed_ok = argc >= 2 && *argv[1] && std::strspn(argv[1], "0123456789") == std::strlen(argv[1]);
   if (seed_ok) rng = tools::Rng(std::strtoull(argv[1], nullptr, 10));
   const Contract* c = contract_of(deliverable);
-  if (argc < 3 || argc > 4 || size < 0 || !seed_ok || !c) {
-    std::fprintf(stderr, "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>]\n");
+  const std::string bench = argc == 3 && seed_ok ? bench_test(argv[2]) : "";
+  if (argc < 3 || argc > 4 || (size < 0 && bench.empty()) || !seed_ok || !c) {
+    std::fprintf(stderr,
+                 "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>] | gen_d <seed> <bench test> | "
+                 "gen_d --bench\n");
     return 2;
+  }
+  if (!bench.empty()) {
+    std::fwrite(bench.data(), 1, bench.size(), stdout);
+    return 0;
   }
   const int64_t X = X_OF[size], Y = Y_OF[size];
   int kind = (int)(next() % 10);
