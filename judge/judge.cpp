@@ -138,16 +138,23 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
   return errors;
 }
 
+static fs::path own_directory() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
 // Whether each case's input lies inside the contract of every program it runs on, as its problem's
 // validator says, must agree with the case: a case marked `outside` (bad input on purpose; the file
 // says which rule it breaks) must be refused by the validator for at least one of its programs, any
 // other case accepted for all of them. Empty when every case agrees.
 static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir) {
   std::vector<std::string> errors;
+  const bool own_build = tools_dir == own_directory();  // this build's tools: only its problems
   for (const auto& top : sorted_dirs(cases_dir)) {
     const std::string letter = top.filename().string();
     const fs::path validator = tools_dir / ("validate_" + letter);
-    if (letter.size() != 1 || !built(letter[0])) continue;
+    if (letter.size() != 1 || (own_build && !built(letter[0]))) continue;
     if (access(validator.c_str(), X_OK) != 0) {
       errors.push_back(validator.string() + ": missing");
       continue;
@@ -227,11 +234,6 @@ struct Options {
   fs::path cases_dir = CASES_DIR, bin_dir;
 };
 
-static fs::path own_directory() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : self.parent_path();
-}
 
 static const char USAGE[] =
     "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"

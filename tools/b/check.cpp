@@ -80,13 +80,12 @@ Reason broken_group(const Row& r) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: check_b <input-file> <output-file>\n");
-    return 2;
+    tools::usage_error("usage: check_b <input-file> <output-file>");
   }
   auto input_file = tools::read_file(argv[1]);
-  if (!input_file) undecided(std::string("cannot read ") + argv[1]);
+  if (!input_file) tools::usage_error(std::string("check_b: cannot read ") + argv[1]);
   auto output_file = tools::read_file(argv[2]);
-  if (!output_file) undecided(std::string("cannot read ") + argv[2]);
+  if (!output_file) tools::usage_error(std::string("check_b: cannot read ") + argv[2]);
   const std::string& output = *output_file;
   Test t;
   const std::string error = violation_of(*input_file, t);

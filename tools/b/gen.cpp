@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: gen_b <seed> <tiny|small|medium|large> [b_shuffle]\n"
                  "       gen_b <seed> <benchmark test>   (gen_b --bench lists them)\n");
-    return 2;
+    return 3;
   }
   if (bench) {
     const std::string bytes = make_bench(bench);
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
   else if (size == "large") lo = 29, hi = 32;
   else {
     std::fprintf(stderr, "gen_b: unknown size %s\n", argv[2]);
-    return 2;
+    return 3;
   }
   // This problem's own seeding (not tools::seed_of), so that a seed replays the tests it always gave.
   uint64_t seed = std::strtoull(argv[1], nullptr, 10);

@@ -1,6 +1,7 @@
-// The command lines and exit codes every problem's tools share.
+// The command lines and exit codes every problem's tools share (a tool's own failure, a usage error or
+// an unreadable file is 3 for all of them, which the judge reports as a tool failure):
 //   validate_<l> <test> [<deliverable>]   0 within the contract; 1 outside, one line naming the first
-//                                         violation on standard output; 2 usage or unreadable file
+//                                         violation on standard output
 //   check_<l> <test> <output>             0 accepted; 1 rejected, one line why; 2 cannot decide
 //   shrink_<l> <test> <dir>               simpler candidate tests <dir>/0.in, 1.in, ... in trying order
 #pragma once
@@ -19,7 +20,7 @@ namespace tools {
 
 [[noreturn]] inline void usage_error(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
-  std::exit(2);
+  std::exit(3);
 }
 
 inline std::string read_or_fail(const std::string& tool, const std::string& path) {

@@ -8,7 +8,7 @@
 // d is the greatest length whose smallest amplitude is at most d. Each answer is then rescanned.
 // Limits: O(n^2 + q n) time, so it decides only tests with n <= 20,000 and q n <= 200,000,000;
 // beyond that, or on a test outside the contract, it exits 2 (cannot decide).
-// Exit 0 accepted; 1 rejected, with one line naming the first wrong answer; 2 undecided or usage.
+// Exit 0 accepted; 1 rejected, with one line naming the first wrong answer; 2 undecided; 3 usage.
 #include "test.h"
 #include "tool_main.h"
 
@@ -33,12 +33,11 @@ bool plain(const std::string& s, size_t b, size_t e, int64_t& v) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: check_e <input-file> <output-file>\n");
-    return 2;
+    tools::usage_error("usage: check_e <input-file> <output-file>");
   }
   auto in_file = tools::read_file(argv[1]), out_file = tools::read_file(argv[2]);
-  if (!in_file) undecided(std::string("cannot read ") + argv[1]);
-  if (!out_file) undecided(std::string("cannot read ") + argv[2]);
+  if (!in_file) tools::usage_error(std::string("check_e: cannot read ") + argv[1]);
+  if (!out_file) tools::usage_error(std::string("check_e: cannot read ") + argv[2]);
   const std::string &in = *in_file, &out = *out_file;
   e::Test t;
   std::string why = e::violation_of(in, *e::contract_of(""), t);

@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
              : !std::strcmp(size, "medium") ? 2 : !std::strcmp(size, "large") ? 3 : -1;
   if (argc < 3 || argc > 4 || !end || *end || !*argv[1] || argv[1][0] == '-' || (kind < 0 && !bench) || !c) {
     std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>] | gen_e <seed> <bench test> | gen_e --bench\n");
-    return 2;
+    return 3;
   }
   if (bench) {
     std::string s = bench_write(bench->make());

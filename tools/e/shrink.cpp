@@ -6,7 +6,7 @@
 // half or a neighbour's smaller value; each d set to 0, 1, its half, or the whole amplitude when
 // larger; last the same test written plainly, then with LF line ends. Every candidate is a complete
 // test with its counts fixed up, never the input itself; at most 3,000 candidates and about 64 MB
-// in all, so a test near the capacity gets only its big cuts. Exit 2 on a usage error or a test
+// in all, so a test near the capacity gets only its big cuts. Exit 3 on a usage error or a test
 // that cannot be read.
 #include "test.h"
 #include "tool_main.h"

@@ -62,8 +62,8 @@ static bool plain_count(const std::string& t) {
 int main(int argc, char** argv) {
   if (argc != 3) tools::usage_error("usage: check_f <input-file> <output-file>");
   auto input = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
-  if (!input) undecided(std::string("cannot read ") + argv[1]);
-  if (!output_file) undecided(std::string("cannot read ") + argv[2]);
+  if (!input) tools::usage_error(std::string("check_f: cannot read ") + argv[1]);
+  if (!output_file) tools::usage_error(std::string("check_f: cannot read ") + argv[2]);
   const std::string& output = *output_file;
   Grid g;
   const std::string why = f::violation_of(*input, g);

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr, "usage: gen_f <seed> <tiny|small|medium|large|benchmark test> [<deliverable>]\n"
                          "       gen_f --bench\n");
-    return 2;
+    return 3;
   }
   char* end;
   rng = tools::Rng(std::strtoull(argv[1], &end, 10));
@@ -190,11 +190,11 @@ int main(int argc, char** argv) {
   const BenchTest* bench = bench_test(size);
   if (*end || (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "gen_f: bad seed or size\n");
-    return 2;
+    return 3;
   }
   if (argc == 4 && !f::contract_of(argv[3])) {
     std::fprintf(stderr, "gen_f: unknown deliverable %s\n", argv[3]);
-    return 2;
+    return 3;
   }
   if (bench) {
     const std::string text = f::format_test(bench->make());

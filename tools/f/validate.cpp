@@ -1,5 +1,5 @@
 // validate_f <input-file> [<deliverable>]: exit 0 when the file is a problem F test, else print
-// the first violation (line, field, rule) and exit 1; exit 2 on a usage error or unreadable file.
+// the first violation (line, field, rule) and exit 1; exit 3 on a usage error or unreadable file.
 // Rules: R and C are decimal signed 32-bit integers, each a token of its own, both >= 0; then
 // exactly R*C cells, each a printable non-blank ASCII character ("#", "." or an obstacle), split
 // over lines in any way; nothing but whitespace after the last cell. The one deliverable,

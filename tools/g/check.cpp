@@ -49,8 +49,8 @@ std::string in_quotes(const std::string& w) {
 int main(int argc, char** argv) {
   if (argc != 3) tools::usage_error("usage: check_g <input-file> <output-file>");
   auto input = tools::read_file(argv[1]), output = tools::read_file(argv[2]);
-  if (!input) tools::undecided(std::string("cannot read ") + argv[1]);
-  if (!output) tools::undecided(std::string("cannot read ") + argv[2]);
+  if (!input) tools::usage_error(std::string("check_g: cannot read ") + argv[1]);
+  if (!output) tools::usage_error(std::string("check_g: cannot read ") + argv[2]);
   g::Test t;
   std::string why = g::violation_of(*input, *g::contract_of(""), t);
   if (!why.empty()) tools::undecided("the test is not valid (" + why + ")");

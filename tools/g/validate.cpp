@@ -4,7 +4,7 @@
 // that program's own limits: 1,000,000 letters for the two level solvers, a non-empty text when
 // k >= 2 for the level and subtree-count solvers, and for g_trie_table a trie (the root and every
 // distinct substring up to the depth bound, counted exactly) whose nodes times k fit 33,030,144 slots.
-// Exit 0 valid; 1 with one line naming the first violation; 2 on a usage error.
+// Exit 0 valid; 1 with one line naming the first violation; 3 on a usage error.
 #include "test.h"
 #include "tool_main.h"
 

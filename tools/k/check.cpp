@@ -60,8 +60,7 @@ static std::string in_quotes(const std::string& s) { return "\"" + s.substr(0, 4
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    fprintf(stderr, "usage: check_k <input-file> <output-file>\n");
-    return 2;
+    tools::usage_error("usage: check_k <input-file> <output-file>");
   }
   int64_t n = 0;
   auto in_file = tools::read_file(argv[1]);

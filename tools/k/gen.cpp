@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     fprintf(stderr,
             "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n"
             "       gen_k <seed> <benchmark test>   (gen_k --bench lists them)\n");
-    return 2;
+    return 3;
   }
   if (bench) {
     printf("%" PRId64 "\n", bench->n);

@@ -2,7 +2,7 @@
 // <dir>/0.in, 1.in, ... in the order to try them: the halves, then cuts of n/4, n/8, ... down to a
 // single file removed, then the simplest values 1..8, then every Fibonacci number and power of two
 // below n with their neighbours (where the answer changes shape). About 100 candidates at most;
-// none for n = 1. Exit 2 when the test holds no readable n.
+// none for n = 1. Exit 3 when the test holds no readable n.
 #include <cinttypes>
 #include <cstdint>
 #include <string>

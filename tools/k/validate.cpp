@@ -1,7 +1,7 @@
 // validate_k <input-file> [<deliverable>]: exit 0 when the test is one decimal integer n (an optional
 // minus sign, no leading zeros, nothing but blanks, tabs and line ends around it) with
 // 1 <= n <= 100000 and within the named program's own bound; else exit 1 and one line naming the
-// first violation. Exit 2 on a usage error or an unreadable file.
+// first violation. Exit 3 on a usage error or an unreadable file.
 #include "test.h"
 #include "tool_main.h"
 
