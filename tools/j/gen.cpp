@@ -12,10 +12,31 @@
 // (5100, or 5555 for j_pair_conflicts and j_random_orders) with colours up to 5099 or 5555.
 // Deterministic: the tools' generator seeded from <seed> and <size> (its own mixing of the two,
 // kept so that every seed replays the tests it always gave).
+//
+// Benchmark sizes (gen_j --bench lists them, each name followed by the work a program performs on
+// it, if stated; gen_j <seed> <name> writes one, the same for every seed). Vertex numbers are
+// shuffled in every test.
+//   path_nested: a path of 5100 vertices, sources of colours 1..2000 on one end, the targets beyond
+//     them with colours rising away from the sources, so every precedence points towards the
+//     sources: "YES", with long paths and about four million precedences.
+//   random_tree: a deep random tree of 5100 vertices (each vertex hangs below one of the 16 before
+//     it), 1000 colours with one to three sources each at distinct vertices, 2000 targets at random
+//     vertices: a mix of every constraint.
+//   random_tree_adjacent: the same tree shape, each target next to its own colour's only source (as
+//     many targets as fit, about 1900): "YES" from every method, the random orders on their first.
+//   late_order (5555 vertices, the random orders' capacity, beyond j_order_graph's 5100): six
+//     targets on one path whose paths to their sources (leaves beyond the last of them) cover the
+//     ones further on, so only one of their 720 relative orders is good, among 38 targets each
+//     beside its own source: "YES". j_random_orders meets its first good order only at attempt
+//     549, as counted by tools/j/first_good_order.py (a model of rand() and of the shuffle); that
+//     count is the test's work, so the benchmark reports simulated orders per second.
+// The first three draw from one sequence seeded 20240601, each test's draws following the previous
+// test's; late_order has its own, seeded 8.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,12 +190,169 @@ static void build(Kind kind, const Size& z, Tree& t) {
   }
 }
 
+// Benchmark tests, built on 0-based vertices with colours from 1 and numbered on output.
+
+static std::vector<int> shuffled(int n) {  // a random permutation of 0 .. n - 1
+  std::vector<int> p(n);
+  for (int i = 0; i < n; ++i) p[i] = i;
+  for (int i = n - 1; i > 0; --i) std::swap(p[i], p[rng.between(0, i)]);
+  return p;
+}
+
+static int below(int bound) { return int(rng.between(0, bound - 1)); }
+
+// The targets in the order of a random permutation.
+static void shuffle_targets(j::Test& t) {
+  j::Pairs listed;
+  for (int k : shuffled(int(t.targets.size()))) listed.push_back(t.targets[k]);
+  t.targets = listed;
+}
+
+const int BENCH_N = 5100, BENCH_TARGETS = 2000;
+
+static j::Test path_nested() {
+  j::Test t;
+  t.n = BENCH_N;
+  for (int i = 0; i + 1 < BENCH_N; ++i) t.edges.push_back({i, i + 1});
+  for (int c = 1; c <= BENCH_TARGETS; ++c) t.sources.push_back({c - 1, c});
+  std::vector<int> beyond = shuffled(BENCH_N - BENCH_TARGETS);
+  beyond.resize(BENCH_TARGETS);
+  std::sort(beyond.begin(), beyond.end());
+  for (int k = 0; k < BENCH_TARGETS; ++k) t.targets.push_back({BENCH_TARGETS + beyond[k], k + 1});
+  shuffle_targets(t);
+  return t;
+}
+
+// Each vertex below one of the 16 before it, edges in random order and direction; the parents.
+static std::vector<int> deep_tree(j::Test& t) {
+  std::vector<int> parent(t.n, -1);
+  for (int i = 1; i < t.n; ++i) {
+    parent[i] = i - 1 - below(std::min(i, 16));
+    t.edges.push_back(below(2) ? std::pair{parent[i], i} : std::pair{i, parent[i]});
+  }
+  for (int i = int(t.edges.size()) - 1; i > 0; --i) std::swap(t.edges[i], t.edges[below(i + 1)]);
+  return parent;
+}
+
+static j::Test random_tree() {
+  j::Test t;
+  t.n = BENCH_N;
+  deep_tree(t);
+  const int colours = 1000;
+  std::vector<int> spots = shuffled(BENCH_N);  // distinct source vertices: none overwrites another
+  for (int c = 1, next = 0; c <= colours; ++c)
+    for (int k = below(3); k >= 0; --k) t.sources.push_back({spots[next++], c});
+  std::vector<int> at = shuffled(BENCH_N);
+  at.resize(BENCH_TARGETS);
+  for (int v : at) t.targets.push_back({v, 1 + below(colours)});
+  return t;
+}
+
+static j::Test random_tree_adjacent() {
+  j::Test t;
+  t.n = BENCH_N;
+  std::vector<int> parent = deep_tree(t);
+  std::vector<std::vector<int>> adj(BENCH_N);
+  for (int i = 1; i < BENCH_N; ++i) adj[i].push_back(parent[i]), adj[parent[i]].push_back(i);
+  std::vector<char> taken(BENCH_N, 0);  // a target or a source already
+  for (int v : shuffled(BENCH_N)) {
+    if (int(t.targets.size()) == BENCH_TARGETS) break;
+    if (taken[v]) continue;
+    for (int w : adj[v])
+      if (!taken[w]) {
+        taken[v] = taken[w] = 1;
+        int c = int(t.targets.size()) + 1;
+        t.sources.push_back({w, c});
+        t.targets.push_back({v, c});
+        break;
+      }
+  }
+  return t;
+}
+
+// The chain: x_1 .. x_CHAIN on a path, SPACING apart, the path going on SPACING vertices to a hub
+// whose leaves are the sources of colours 1 .. CHAIN; x_i has colour i, so x_i's path paints every
+// x_j with j > i and x_1 .. x_CHAIN must be served in that order. The other targets hang with their
+// sources below a padding path that takes the remaining vertices.
+const int LATE_N = 5555, CHAIN = 6, SPACING = 40, BESIDE = 32;
+
+static j::Test late_order() {
+  j::Test t;
+  t.n = LATE_N;
+  const int hub = CHAIN * SPACING;
+  for (int i = 0; i < hub; ++i) t.edges.push_back({i, i + 1});
+  int next = hub + 1;
+  for (int c = 1; c <= CHAIN; ++c) {
+    t.edges.push_back({hub, next});
+    t.sources.push_back({next++, c});
+    t.targets.push_back({(c - 1) * SPACING, c});
+  }
+  const int pad_first = next, pad = LATE_N - next - 2 * BESIDE;
+  t.edges.push_back({0, pad_first});
+  for (int i = 1; i < pad; ++i) t.edges.push_back({pad_first + i - 1, pad_first + i});
+  next += pad;
+  for (int k = 0; k < BESIDE; ++k) {
+    int c = CHAIN + 1 + k, at = pad_first + (k + 1) * (pad / (BESIDE + 1));
+    t.edges.push_back({at, next});
+    t.edges.push_back({next, next + 1});
+    t.targets.push_back({next, c});
+    t.sources.push_back({next + 1, c});
+    next += 2;
+  }
+  for (int i = int(t.edges.size()) - 1; i > 0; --i) std::swap(t.edges[i], t.edges[below(i + 1)]);
+  shuffle_targets(t);
+  return t;
+}
+
+struct BenchTest {
+  const char* name;
+  uint64_t seed;  // of the sequence it draws from, shared with the tests before it of that seed
+  const char* work;  // "<program> <count> <unit>", or ""
+  j::Test (*make)();
+};
+const BenchTest BENCH[] = {
+    {"path_nested", 20240601, "", path_nested},
+    {"random_tree", 20240601, "", random_tree},
+    {"random_tree_adjacent", 20240601, "", random_tree_adjacent},
+    // The attempt of the first good order, from tools/j/first_good_order.py.
+    {"late_order", 8, "j_random_orders 549 orders", late_order},
+};
+
+// The named test, vertex numbers shuffled; the tests before it on its sequence are drawn too.
+static std::string bench_test(const BenchTest& named) {
+  rng = tools::Rng(named.seed);
+  for (const BenchTest& test : BENCH) {
+    if (test.seed != named.seed) continue;
+    j::Test t = test.make();
+    std::vector<int> label = shuffled(t.n);
+    auto number = [&](int32_t& v) { v = label[v] + 1; };
+    for (auto& [a, b] : t.edges) number(a), number(b);
+    for (auto& [v, c] : t.sources) number(v);
+    for (auto& [v, c] : t.targets) number(v);
+    if (&test == &named) return j::format_test(t);
+  }
+  return "";
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--bench") == 0) {
+    for (const BenchTest& b : BENCH) std::printf(*b.work ? "%s %s\n" : "%s\n", b.name, b.work);
+    return 0;
+  }
   const j::Contract* c = argc == 3 || argc == 4 ? j::contract_of(argc == 4 ? argv[3] : "") : nullptr;
   const std::string size = argc >= 3 ? argv[2] : "";
-  if (!c || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
-    std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n");
+  const BenchTest* bench = nullptr;
+  for (const BenchTest& b : BENCH)
+    if (size == b.name) bench = &b;
+  if (!c || (bench && argc == 4) || (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
+    std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n"
+                         "       gen_j <seed> path_nested|random_tree|random_tree_adjacent|late_order\n"
+                         "       gen_j --bench\n");
     return 2;
+  }
+  if (bench) {
+    std::fputs(bench_test(*bench).c_str(), stdout);
+    return 0;
   }
   uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   for (char ch : size) seed = seed * 131 + uint64_t(ch);
