@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n"
                          "       gen_j <seed> path_nested|random_tree|random_tree_adjacent|late_order\n"
                          "       gen_j --bench\n");
-    return 2;
+    return 3;
   }
   if (bench) {
     std::fputs(bench_test(*bench).c_str(), stdout);

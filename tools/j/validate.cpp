@@ -1,6 +1,6 @@
 // validate_j <input-file> [<deliverable>]: exit 0 when the file is a problem J test within the
 // problem's contract and, with a deliverable, within that program's capacities; otherwise exit 1
-// with one line naming the first violation (line, field, rule). Exit 2 on a usage error.
+// with one line naming the first violation (line, field, rule). Exit 3 on a usage error.
 // The rules and capacities are listed in test.h.
 #include "test.h"
 #include "tool_main.h"
