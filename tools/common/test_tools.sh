@@ -6,7 +6,8 @@
 # Lines starting with # are comments. Then, on generated tests, for every size but large and seeds
 # 1 to 12: the generator is deterministic and writes a test within the contract of every program of
 # the problem (the programs from judge list --tsv); and on some of them every shrink candidate is a
-# valid test other than its input.
+# valid test other than its input. Last, every benchmark test (gen_<l> --bench) is deterministic and
+# lies within the contract of some program.
 # usage: test_tools.sh <letter> <bin dir> <fixtures dir>
 set -u
 l=$1 bin=$2 fix=$3
@@ -61,5 +62,20 @@ for size in tiny small medium; do
     done
   done
 done
+# Every named benchmark test: the same bytes twice, and within the contract of some program (the
+# bench times exactly those programs on it).
+"$bin/gen_$l" --bench > "$tmp/bench" || complain "gen_$l --bench failed"
+while read -r name work; do
+  "$bin/gen_$l" 1 "$name" > "$tmp/a.in" && "$bin/gen_$l" 1 "$name" > "$tmp/b.in" || complain "gen_$l 1 $name failed"
+  cmp -s "$tmp/a.in" "$tmp/b.in" || complain "gen_$l 1 $name is not deterministic"
+  taken=
+  for p in $programs; do "$bin/validate_$l" "$tmp/a.in" $p >/dev/null 2>&1 && taken="$taken $p"; done
+  [ -n "$taken" ] || complain "benchmark test $name lies within no program's contract"
+  if [ -n "$work" ]; then
+    set -- $work
+    case " $taken " in *" $1 "*) ;; *) complain "benchmark test $name states work for $1, which does not run on it" ;; esac
+  fi
+done < "$tmp/bench"
+
 [ $fail = 0 ] && echo "problem $l tools passed"
 exit $fail
