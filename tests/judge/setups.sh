@@ -4,8 +4,9 @@
 # a bare name, the printed letter/name form and a glob select runs; a pattern matching nothing fails.
 # Then command lines with a wrong word: each refused with a message that names it.
 # usage: setups.sh <judge binary>
-judge=$1
+judge=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+programs_of() { "$judge" list --tsv | awk -F '\t' -v l="$1" '$2 == l { print $1 }'; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fails=0
@@ -29,7 +30,7 @@ expectation for an unknown program|mv out out.e_op_tre|no program 'e_op_tre' in 
 status misspelt|echo 1 > stauts|stauts: unknown file
 only naming an unknown program|echo amplitude nosuch > only|only: no program 'nosuch'
 only leaving no program|echo a_sweep > only|no program 'a_sweep' in problem e
-skip leaving no program|printf 'amplitude e_minmax_queue e_index_heaps e_tree_rescan e_tree_extend e_op_tree e_brute_force' > skip|applies to no program
+skip leaving no program|programs_of e > skip|applies to no program
 limit that does not parse|echo soon > limit|limit: not a positive number
 limit of zero|echo 0 > limit|limit: not a positive number
 status that is no status|echo crash > status|status: not an exit status
