@@ -7,8 +7,9 @@
 // of 2^-64), so the largest area is known far beyond the tolerance for every 32-bit test.
 // The output is one number in any decimal notation (fixed, general, with an exponent) with any
 // surrounding whitespace and line ends; nothing else may follow it.
-// Exit 0 accepted, 1 rejected (one line: why), 2 cannot decide: only for a test outside the contract
-// (test.h), where the outline need not be a house.
+// Exit 0 accepted, 1 rejected (one line: why), 2 cannot decide: for a test outside the contract
+// (test.h), where the outline need not be a house, and for a house with real coordinates (within the
+// sampling searches' contract), which the exact integer method does not cover.
 #include "test.h"
 #include "tool_main.h"
 
@@ -79,7 +80,13 @@ int main(int argc, char** argv) {
   if (!output) undecided(std::string("cannot read ") + argv[2]);
   d::House h;
   std::string why = d::violation_of(*input, *d::contract_of(""), h);
-  if (!why.empty()) undecided("the test is outside the contract: " + why);
+  if (!why.empty()) {
+    static const d::Contract reals{"", false, false, true};
+    d::House r;
+    if (d::violation_of(*input, reals, r).empty())
+      undecided("the house has real coordinates, and only integer houses are decided: " + why);
+    undecided("the test is outside the contract: " + why);
+  }
   const int64_t* v = h.v;
   int l = v[d::X2] <= v[d::X3] ? d::X2 : d::X3, r = l == d::X2 ? d::X3 : d::X2;
   Best best = largest(v[d::X1], v[d::Y1], v[l], v[l + 1], v[r], v[r + 1]);

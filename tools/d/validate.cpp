@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   return tools::validator_main<d::Contract>(argc, argv, "validate_d", d::contract_of,
                                             [](const std::string& text, const d::Contract& c) {
                                               d::House h;
-                                              d::read_house(text, h);
+                                              d::read_house(text, h, c.reads_reals);
                                               d::check_contract(h, c);
                                             });
 }
