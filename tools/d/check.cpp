@@ -72,12 +72,11 @@ static bool is_number(const std::string& s) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: check_d <input-file> <output-file>\n");
-    return 2;
+    tools::usage_error("usage: check_d <input-file> <output-file>");
   }
   auto input = tools::read_file(argv[1]), output = tools::read_file(argv[2]);
-  if (!input) undecided(std::string("cannot read ") + argv[1]);
-  if (!output) undecided(std::string("cannot read ") + argv[2]);
+  if (!input) tools::usage_error(std::string("check_d: cannot read ") + argv[1]);
+  if (!output) tools::usage_error(std::string("check_d: cannot read ") + argv[2]);
   d::House h;
   std::string why = d::violation_of(*input, *d::contract_of(""), h);
   if (!why.empty()) {

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>] | gen_d <seed> <bench test> | "
                  "gen_d --bench\n");
-    return 2;
+    return 3;
   }
   if (!bench.empty()) {
     std::fwrite(bench.data(), 1, bench.size(), stdout);

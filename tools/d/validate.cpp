@@ -1,6 +1,6 @@
 // validate_d <input-file> [<deliverable>]: exit 0 when the test lies within the problem-D contract
 // (and the named program's own, see test.h), else exit 1 with one line naming the first violation:
-// its line, field and rule. Exit 2 on a usage error (wrong arguments, unknown program, unreadable file).
+// its line, field and rule. Exit 3 on a usage error (wrong arguments, unknown program, unreadable file).
 #include "test.h"
 #include "tool_main.h"
 
