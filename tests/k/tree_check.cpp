@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "run_solver.h"
+#include "test.h"
 
 struct Tree {
   int64_t T = 0, K = 0;
@@ -132,8 +133,6 @@ int main(int argc, char** argv) {
   const Solver solvers[] = {{"k_fibonacci_prune", true, true}, {"k_doubling_prune", true, false},
                             {"k_level_formula", true, true},   {"k_cost_dp", false, true},
                             {"k_golden_split", false, false},  {"k_folder_merge", false, true}};
-  const std::map<int64_t, std::pair<int64_t, int64_t>> figures = {
-      {10000, {20, 3234}}, {50000, {24, 10762}}, {75025, {24, 28656}}, {100000, {25, 26815}}};
 
   Scratch scratch;
   int failures = 0;
@@ -147,7 +146,7 @@ int main(int argc, char** argv) {
     int64_t K = -1;
     if (n <= EXACT_N)
       for (K = 0; K < F_MAX && most[T][K] < n; K++) {}
-    if (figures.count(n)) K = figures.at(n).second;
+    if (const ktest::KnownOptimum* known = ktest::known_optimum(n)) K = known->K;
     int64_t first_K = -1;  // the folder count of the first optimal solver, for n without a known K
     for (const Solver& s : solvers) {
       std::string text;

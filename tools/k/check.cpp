@@ -8,8 +8,9 @@
 // from the first item alone: a file (1 + most[b-1][f]) or a folder of budget b-2 with g folders
 // inside and the rest of the listing with f-1-g (most[b-2][g] + most[b-1][f-1-g]).
 // Limits: the table is exhaustive up to 4000 folders (about T * 4000^2 / 2 steps). A K above that
-// is rejected when 4000 folders already suffice, else undecided (exit 2): every n up to 10767 is
-// decided, larger ones only where the fewest folders stay at most 4001 (just above a Fibonacci number).
+// is rejected when 4000 folders already suffice, else decided by the known optima (KNOWN_OPTIMA:
+// 10000, 50000, 75025, 100000), else undecided (exit 2): every n up to 10767 is decided, larger
+// ones only there or where the fewest folders stay at most 4001 (just above a Fibonacci number).
 #include <cstdio>
 #include <cstdlib>
 #include <queue>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   }
   int64_t n = 0;
   auto in_file = tools::read_file(argv[1]);
-  if (!in_file) undecided(std::string("cannot open ") + argv[1]);
+  if (!in_file) tools::usage_error(std::string("check_k: cannot read ") + argv[1]);
   if (std::string why = ktest::violation_of(*in_file, *ktest::contract_of(""), n); !why.empty())
     undecided("the test is invalid: " + why);
   auto out_file = tools::read_file(argv[2]);
@@ -180,8 +181,14 @@ int main(int argc, char** argv) {
     if (most[T][f] >= n)
       reject(1, "K = " + std::to_string(K) + " is not the fewest folders: " + std::to_string(f) +
                     (f == 1 ? " folder holds " : " folders hold ") + std::to_string(n) + " files within access time " + std::to_string(T));
-  if (K - 1 > FOLDER_LIMIT)
-    undecided("K = " + std::to_string(K) + " is beyond the exhaustive table of " + std::to_string(FOLDER_LIMIT) +
-              " folders");
+  if (K - 1 > FOLDER_LIMIT) {
+    const ktest::KnownOptimum* known = ktest::known_optimum(n);
+    if (!known)
+      undecided("K = " + std::to_string(K) + " is beyond the exhaustive table of " + std::to_string(FOLDER_LIMIT) +
+                " folders");
+    if (K != known->K)
+      reject(1, "K = " + std::to_string(K) + " is not the fewest folders: " + std::to_string(known->K) +
+                    " folders hold " + std::to_string(n) + " files within access time " + std::to_string(T));
+  }
   return 0;
 }

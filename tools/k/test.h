@@ -16,6 +16,20 @@ namespace ktest {
 
 inline constexpr int64_t MIN_N = 1, MAX_N = 100000;
 
+// The smallest access time T and the fewest folders K for a few n beyond the checker's exhaustive
+// table, as the problem states them (the level formula and both tables agree): the checker decides
+// these n by them, and tests/k/tree_check holds every optimal program to them.
+struct KnownOptimum {
+  int64_t n, T, K;
+};
+inline constexpr KnownOptimum KNOWN_OPTIMA[] = {
+    {10000, 20, 3234}, {50000, 24, 10762}, {75025, 24, 28656}, {100000, 25, 26815}};
+inline const KnownOptimum* known_optimum(int64_t n) {
+  for (const auto& k : KNOWN_OPTIMA)
+    if (k.n == n) return &k;
+  return nullptr;
+}
+
 // Each program's own upper bound on n; every one of them reaches the problem's bound.
 struct Contract {
   const char* name;
