@@ -53,7 +53,7 @@ bool plain_integer(const std::string& tok, int64_t& v) {
   if (tok.empty()) return false;
   size_t k = tok[0] == '-';
   if (k < tok.size() && tok[k] == '0' && (tok.size() > k + 1 || k)) return false;  // leading zero, -0
-  return parse_int64(tok, v);
+  return tools::Reader::to_int(tok, v);
 }
 
 }  // namespace

@@ -11,11 +11,21 @@
 // program's capacity, and up to 300,000 queries). Without a program name the test fits every program
 // of the problem (x within -2^20 .. 2^20 - 1), except for one test in eight with 64-bit values.
 // Deterministic: the tools' splitmix64 generator, seeded from the seed and the size's first letter.
+// gen_a --bench lists the benchmark tests; gen_a <seed> <name> writes one, the same for every seed:
+//   shared_x    n = m = 300,000: segments in horizontal lanes (disjoint y bands, so none cross), endpoints
+//               on a grid of every 8th x, so most endpoint x are shared; half the queries on the grid.
+//   full_range  shared_x with two queries at the ends of the 64-bit range, so the events' x span all
+//               64 bits (the exact sweeps only: the other programs read 32-bit values).
+//   long_chain  n = m = 300,000: a staircase in which every segment lands on the next, so the first
+//               query walks one chain of 300,000 links.
+// shared_x and long_chain stay within the capacities of every program (x within the painting map).
 #include "random.h"
 #include "test.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -160,20 +170,98 @@ bool fits(const Contract& c) {
   return violation_of(write_test(t), c, back).empty();
 }
 
+// ---- benchmark tests --------------------------------------------------------------------------------
+// Drawn as they always were: one sequence from the fixed seed 1, shared_x's draws first, then
+// long_chain's; written with one query a line.
+
+const int64_t BENCH_N = 300000, BENCH_M = 300000;
+
+Test shared_x() {
+  const int64_t GRID = 8, X_LO = -1000000, X_HI = 1000000, BAND = 20;
+  rng = tools::Rng(1);
+  Test b;
+  for (int64_t lane = 0; int64_t(b.segments.size()) < BENCH_N; ++lane) {
+    int64_t base = lane * BAND, x = X_LO, last_y = -1;
+    while (int64_t(b.segments.size()) < BENCH_N) {
+      int64_t gap = rng.between(0, 9) < 3 ? 0 : rng.between(1, 100), length = rng.between(1, 400);
+      if (x + (gap + length) * GRID > X_HI) break;
+      Segment s;
+      s.x1 = x + gap * GRID;
+      s.x2 = s.x1 + length * GRID;
+      do s.y1 = base + rng.between(0, 15);
+      while (gap == 0 && s.y1 == last_y);  // a segment starting where the last one ended must not touch it
+      s.y2 = rng.one_in(10) ? s.y1 : base + rng.between(0, 15);
+      b.segments.push_back(s);
+      x = s.x2;
+      last_y = s.y2;
+    }
+  }
+  for (int64_t j = 0; j < BENCH_M; ++j)
+    b.queries.push_back(j % 2 ? rng.between(PAINT_LO, PAINT_HI) : rng.between(X_LO / GRID, X_HI / GRID) * GRID);
+  return b;
+}
+
+Test full_range() {
+  Test b = shared_x();
+  b.queries[1] = I64_MIN;
+  b.queries[2] = I64_MAX;
+  return b;
+}
+
+// Segment i runs from (i, -2i) to (i + 2, -2i - 1); at x = i + 2 segment i + 1 is 1.5 lower.
+Test long_chain() {
+  shared_x();  // its draws come first
+  Test b;
+  for (int64_t i = 0; i < BENCH_N; ++i) b.segments.push_back({i, -2 * i, i + 2, -2 * i - 1});
+  b.queries.push_back(0);
+  while (int64_t(b.queries.size()) < BENCH_M) b.queries.push_back(rng.between(-10, BENCH_N + 10));
+  return b;
+}
+
+struct BenchTest {
+  const char* name;
+  Test (*make)();
+};
+const BenchTest BENCH_TESTS[] = {{"shared_x", shared_x}, {"full_range", full_range}, {"long_chain", long_chain}};
+
+std::string write_bench_test(const Test& b) {
+  std::string s = std::to_string(b.segments.size()) + "\n";
+  for (const Segment& g : b.segments)
+    s += str(g.x1) + " " + str(g.y1) + " " + str(g.x2) + " " + str(g.y2) + "\n";
+  s += std::to_string(b.queries.size()) + "\n";
+  for (int64_t q : b.queries) s += str(q) + "\n";
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: gen_a <seed> <tiny|small|medium|large> [<deliverable>]\n");
+  if (argc == 2 && std::string(argv[1]) == "--bench") {
+    for (const BenchTest& b : BENCH_TESTS) std::printf("%s\n", b.name);
+    return 0;
+  }
+  const BenchTest* bench = nullptr;
+  for (const BenchTest& b : BENCH_TESTS)
+    if (argc >= 3 && std::string(argv[2]) == b.name) bench = &b;
+  if (argc < 3 || argc > 4 || (bench && argc == 4)) {
+    std::fprintf(stderr, "usage: gen_a <seed> <tiny|small|medium|large> [<deliverable>]\n"
+                         "       gen_a <seed> <benchmark test>\n"
+                         "       gen_a --bench\n");
     return 2;
   }
   char* end;
   uint64_t seed = std::strtoull(argv[1], &end, 10);
   std::string size = argv[2];
   const Contract* named = contract_of(argc == 4 ? argv[3] : "");
-  if (*end || !*argv[1] || !named || (size != "tiny" && size != "small" && size != "medium" && size != "large")) {
+  if (*end || !*argv[1] || !named ||
+      (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "gen_a: bad seed, size or deliverable\n");
     return 2;
+  }
+  if (bench) {
+    const std::string text = write_bench_test(bench->make());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
   }
   rng = tools::Rng(seed * 0x9e3779b97f4a7c15ULL ^ (uint64_t(size[0]) << 56));
   for (int k = 0; k < 4; ++k) rng.next();

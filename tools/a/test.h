@@ -65,13 +65,6 @@ inline const Contract* contract_of(const std::string& name) {
   return name.empty() ? &PROBLEM : tools::contract_named(CONTRACTS, name);
 }
 
-// A decimal integer within the signed 64-bit range: the Reader's integers and the smallest 64-bit
-// value, which lies beyond the magnitude the Reader accepts.
-inline bool parse_int64(const std::string& t, int64_t& v) {
-  if (t == "-9223372036854775808") return v = I64_MIN, true;
-  return tools::Reader::to_int(t, v);
-}
-
 inline std::string str(i128 v) {
   if (v == 0) return "0";
   bool neg = v < 0;
@@ -205,7 +198,7 @@ inline void parse(const std::string& text, const Contract& c, Test& t, bool whol
   auto value = [&](const std::string& field, int64_t lo, int64_t hi) {
     const std::string& token = r.word(field);
     int64_t v;
-    if (!parse_int64(token, v)) violation(r.line(), field, "must be a decimal integer", tools::shown(token));
+    if (!tools::Reader::to_int(token, v)) violation(r.line(), field, "must be a decimal integer", tools::shown(token));
     if (v < lo || v > hi) violation(r.line(), field, "must be from " + str(lo) + " to " + str(hi) + who, str(v));
     return v;
   };
