@@ -60,12 +60,11 @@ bool plain_integer(const std::string& tok, int64_t& v) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: check_a <input-file> <output-file>\n");
-    return 2;
+    tools::usage_error("usage: check_a <input-file> <output-file>");
   }
   auto input_file = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
-  if (!input_file) tools::undecided(std::string("cannot read ") + argv[1]);
-  if (!output_file) tools::undecided(std::string("cannot read ") + argv[2]);
+  if (!input_file) tools::usage_error(std::string("check_a: cannot read ") + argv[1]);
+  if (!output_file) tools::usage_error(std::string("check_a: cannot read ") + argv[2]);
   const std::string& output = *output_file;
   const std::string error = violation_of(*input_file, PROBLEM, t);
   if (!error.empty()) tools::undecided("the input is outside the contract: " + error);

@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gen_a <seed> <tiny|small|medium|large> [<deliverable>]\n"
                          "       gen_a <seed> <benchmark test>\n"
                          "       gen_a --bench\n");
-    return 2;
+    return 3;
   }
   char* end;
   uint64_t seed = std::strtoull(argv[1], &end, 10);
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
   if (*end || !*argv[1] || !named ||
       (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "gen_a: bad seed, size or deliverable\n");
-    return 2;
+    return 3;
   }
   if (bench) {
     const std::string text = write_bench_test(bench->make());

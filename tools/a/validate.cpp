@@ -5,7 +5,7 @@
 // within -2^20 .. 2^20 - 1 for a_paint_tree); x1 < x2; nothing but blanks and line ends after the
 // last query. Then for the whole test: the exact sweep's height products within 64 bits, and no two
 // segments with a common point (an O(n log n) sweep; the first pair in input order is named up to
-// 4,000 segments). Exit 2 on a usage error or an unreadable file.
+// 4,000 segments). Exit 3 on a usage error or an unreadable file.
 #include "test.h"
 #include "tool_main.h"
 
