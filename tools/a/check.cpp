@@ -59,14 +59,8 @@ bool plain_integer(const std::string& tok, int64_t& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    tools::usage_error("usage: check_a <input-file> <output-file>");
-  }
-  auto input_file = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
-  if (!input_file) tools::usage_error(std::string("check_a: cannot read ") + argv[1]);
-  if (!output_file) tools::usage_error(std::string("check_a: cannot read ") + argv[2]);
-  const std::string& output = *output_file;
-  const std::string error = violation_of(*input_file, PROBLEM, t);
+  const auto [input, output] = tools::checker_files(argc, argv, "check_a");
+  const std::string error = violation_of(input, PROBLEM, t);
   if (!error.empty()) tools::undecided("the input is outside the contract: " + error);
   const double n = double(t.segments.size()), m = double(t.queries.size());
   if (n * (n + m) > 2e8) {

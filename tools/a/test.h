@@ -244,12 +244,7 @@ inline void parse(const std::string& text, const Contract& c, Test& t, bool whol
 
 // The first violation of text against c, or "" when it is a test within c (read into t).
 inline std::string violation_of(const std::string& text, const Contract& c, Test& t, bool whole = true) {
-  try {
-    parse(text, c, t, whole);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { parse(text, c, t, whole); });
 }
 
 // ---- writing --------------------------------------------------------------------------------------

@@ -79,16 +79,9 @@ Reason broken_group(const Row& r) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    tools::usage_error("usage: check_b <input-file> <output-file>");
-  }
-  auto input_file = tools::read_file(argv[1]);
-  if (!input_file) tools::usage_error(std::string("check_b: cannot read ") + argv[1]);
-  auto output_file = tools::read_file(argv[2]);
-  if (!output_file) tools::usage_error(std::string("check_b: cannot read ") + argv[2]);
-  const std::string& output = *output_file;
+  const auto [input, output] = tools::checker_files(argc, argv, "check_b");
   Test t;
-  const std::string error = violation_of(*input_file, t);
+  const std::string error = violation_of(input, t);
   if (!error.empty()) undecided("the test is outside the contract: " + error);
   const int n = int(t.people.size());
 

@@ -149,12 +149,7 @@ inline void parse(const std::string& s, Test& t) {
 
 // The first violation of s, or "" when it is a test (read into t).
 inline std::string violation_of(const std::string& s, Test& t) {
-  try {
-    parse(s, t);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { parse(s, t); });
 }
 
 inline std::string format_test(const Test& t) {

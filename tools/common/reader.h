@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace tools {
@@ -25,6 +26,16 @@ inline std::string shown(const std::string& s) {
     }
   }
   return "\"" + r + (s.size() > 24 ? "..." : "") + "\"";
+}
+
+// The first violation a parse throws, or "" when the text is a test within its contract.
+inline std::string violation_of(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const Violation& v) {
+    return v.message;
+  }
+  return "";
 }
 
 [[noreturn]] inline void violation(int line, const std::string& field, const std::string& rule,

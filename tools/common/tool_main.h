@@ -48,6 +48,20 @@ int validator_main(int argc, char** argv, const std::string& tool,
   return 0;
 }
 
+// check_<l> <test> <output>: the test, read, after the call is checked (a wrong call or an
+// unreadable test is a usage error); checker_files reads the output too, as strictly.
+inline std::string checker_input(int argc, char** argv, const std::string& tool) {
+  if (argc != 3) usage_error("usage: " + tool + " <input-file> <output-file>");
+  return read_or_fail(tool, argv[1]);
+}
+struct CheckerFiles {
+  std::string input, output;
+};
+inline CheckerFiles checker_files(int argc, char** argv, const std::string& tool) {
+  std::string input = checker_input(argc, argv, tool);
+  return {input, read_or_fail(tool, argv[2])};
+}
+
 // Checker verdicts.
 [[noreturn]] inline void accept() { std::exit(0); }
 [[noreturn]] inline void reject(size_t line, const std::string& why) {

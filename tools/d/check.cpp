@@ -71,18 +71,13 @@ static bool is_number(const std::string& s) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    tools::usage_error("usage: check_d <input-file> <output-file>");
-  }
-  auto input = tools::read_file(argv[1]), output = tools::read_file(argv[2]);
-  if (!input) tools::usage_error(std::string("check_d: cannot read ") + argv[1]);
-  if (!output) tools::usage_error(std::string("check_d: cannot read ") + argv[2]);
+  const auto [input, output] = tools::checker_files(argc, argv, "check_d");
   d::House h;
-  std::string why = d::violation_of(*input, *d::contract_of(""), h);
+  std::string why = d::violation_of(input, *d::contract_of(""), h);
   if (!why.empty()) {
     static const d::Contract reals{"", false, false, true};
     d::House r;
-    if (d::violation_of(*input, reals, r).empty())
+    if (d::violation_of(input, reals, r).empty())
       undecided("the house has real coordinates, and only integer houses are decided: " + why);
     undecided("the test is outside the contract: " + why);
   }
@@ -91,7 +86,7 @@ int main(int argc, char** argv) {
   Best best = largest(v[d::X1], v[d::Y1], v[l], v[l + 1], v[r], v[r + 1]);
 
   // The answer: one number, whitespace around it.
-  tools::Reader out{*output};
+  tools::Reader out{output};
   if (out.at_end()) reject(1, "the output is empty, one number is expected");
   const std::string answer_text = out.word("answer");
   const size_t line = out.line();

@@ -146,13 +146,7 @@ inline void check_contract(const House& h, const Contract& c) {
 
 // The first violation of text against c, or "" when it is a test within c (read into h).
 inline std::string violation_of(const std::string& text, const Contract& c, House& h) {
-  try {
-    read_house(text, h, c.reads_reals);
-    check_contract(h, c);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { read_house(text, h, c.reads_reals); check_contract(h, c); });
 }
 
 inline std::string format_house(const int64_t v[6]) {

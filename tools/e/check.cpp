@@ -32,13 +32,7 @@ bool plain(const std::string& s, size_t b, size_t e, int64_t& v) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    tools::usage_error("usage: check_e <input-file> <output-file>");
-  }
-  auto in_file = tools::read_file(argv[1]), out_file = tools::read_file(argv[2]);
-  if (!in_file) tools::usage_error(std::string("check_e: cannot read ") + argv[1]);
-  if (!out_file) tools::usage_error(std::string("check_e: cannot read ") + argv[2]);
-  const std::string &in = *in_file, &out = *out_file;
+  const auto [in, out] = tools::checker_files(argc, argv, "check_e");
   e::Test t;
   std::string why = e::violation_of(in, *e::contract_of(""), t);
   if (!why.empty()) undecided("the test is outside the contract (" + why + ")");

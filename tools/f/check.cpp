@@ -60,13 +60,9 @@ static bool plain_count(const std::string& t) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) tools::usage_error("usage: check_f <input-file> <output-file>");
-  auto input = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
-  if (!input) tools::usage_error(std::string("check_f: cannot read ") + argv[1]);
-  if (!output_file) tools::usage_error(std::string("check_f: cannot read ") + argv[2]);
-  const std::string& output = *output_file;
+  const auto [input, output] = tools::checker_files(argc, argv, "check_f");
   Grid g;
-  const std::string why = f::violation_of(*input, g);
+  const std::string why = f::violation_of(input, g);
   if (!why.empty()) undecided("the input is not a valid test (" + why + ")");
   size_t p = 0, line = 1;
   while (p < output.size() && extraction_blank(output[p])) line += output[p++] == '\n';

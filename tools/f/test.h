@@ -73,12 +73,7 @@ inline void parse(const std::string& text, Grid& g) {
 
 // The first violation of text, or "" when it is a test (read into g).
 inline std::string violation_of(const std::string& text, Grid& g) {
-  try {
-    parse(text, g);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { parse(text, g); });
 }
 
 // One line "R C", then one line per row.

@@ -47,12 +47,9 @@ std::string in_quotes(const std::string& w) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) tools::usage_error("usage: check_g <input-file> <output-file>");
-  auto input = tools::read_file(argv[1]), output = tools::read_file(argv[2]);
-  if (!input) tools::usage_error(std::string("check_g: cannot read ") + argv[1]);
-  if (!output) tools::usage_error(std::string("check_g: cannot read ") + argv[2]);
+  const auto [input, output] = tools::checker_files(argc, argv, "check_g");
   g::Test t;
-  std::string why = g::violation_of(*input, *g::contract_of(""), t);
+  std::string why = g::violation_of(input, *g::contract_of(""), t);
   if (!why.empty()) tools::undecided("the test is not valid (" + why + ")");
   int64_t length;
   std::string example;
@@ -60,7 +57,7 @@ int main(int argc, char** argv) {
   const std::string best =
       "the shortest absent words have length " + to_string(length) + " (" + in_quotes(example) + " is one)";
 
-  tools::Reader words{*output};
+  tools::Reader words{output};
   if (words.at_end()) tools::reject(1, "no word in the output; " + best);
   const std::string w = words.word("answer");
   const size_t line = size_t(words.line());

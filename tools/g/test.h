@@ -171,12 +171,7 @@ inline void parse(const std::string& text, const Contract& c, Test& t) {
 
 // The first violation of text against c, or "" when it is a test within c (read into t).
 inline std::string violation_of(const std::string& text, const Contract& c, Test& t) {
-  try {
-    parse(text, c, t);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { parse(text, c, t); });
 }
 
 }  // namespace g

@@ -80,11 +80,10 @@ struct Search {
 };
 
 int main(int argc, char** argv) {
-  if (argc != 3) tools::usage_error("usage: check_j <input-file> <output-file>");
-  const auto input = tools::read_file(argv[1]), output_file = tools::read_file(argv[2]);
+  const std::string input = tools::checker_input(argc, argv, "check_j");
+  const auto output_file = tools::read_file(argv[2]);
   j::Test test;
-  if (!input) tools::usage_error(std::string("check_j: cannot read ") + argv[1]);
-  const std::string error = j::violation_of(*input, *j::contract_of(""), test);
+  const std::string error = j::violation_of(input, *j::contract_of(""), test);
   if (!error.empty()) undecided("the input is not a valid test (" + error + ")");
   if (!output_file) reject(1, "no output file");
   const std::string& output = *output_file;

@@ -60,13 +60,9 @@ static std::vector<std::string> tokens(const std::string& line) {
 static std::string in_quotes(const std::string& s) { return "\"" + s.substr(0, 40) + "\""; }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    tools::usage_error("usage: check_k <input-file> <output-file>");
-  }
+  const std::string input = tools::checker_input(argc, argv, "check_k");
   int64_t n = 0;
-  auto in_file = tools::read_file(argv[1]);
-  if (!in_file) tools::usage_error(std::string("check_k: cannot read ") + argv[1]);
-  if (std::string why = ktest::violation_of(*in_file, *ktest::contract_of(""), n); !why.empty())
+  if (std::string why = ktest::violation_of(input, *ktest::contract_of(""), n); !why.empty())
     undecided("the test is invalid: " + why);
   auto out_file = tools::read_file(argv[2]);
   if (!out_file) reject_output("the output file cannot be read");

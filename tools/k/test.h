@@ -75,12 +75,7 @@ inline int64_t parse(const std::string& text, const Contract& c) {
 
 // The first violation of text against c, or "" when it is a test within c (its n in n).
 inline std::string violation_of(const std::string& text, const Contract& c, int64_t& n) {
-  try {
-    n = parse(text, c);
-  } catch (const tools::Violation& v) {
-    return v.message;
-  }
-  return "";
+  return tools::violation_of([&] { n = parse(text, c); });
 }
 
 // F(1) = 1, F(2) = 2, F(t) = F(t-1) + F(t-2): the Fibonacci numbers up to limit (from F(1)).
