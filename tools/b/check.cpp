@@ -85,15 +85,7 @@ int main(int argc, char** argv) {
   if (!error.empty()) undecided("the test is outside the contract: " + error);
   const int n = int(t.people.size());
 
-  std::vector<std::string> lines;
-  for (size_t from = 0; from <= output.size();) {
-    size_t end = output.find('\n', from);
-    if (end == std::string::npos) end = output.size();
-    std::string s = output.substr(from, end - from);
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    lines.push_back(s);
-    from = end + 1;
-  }
+  std::vector<std::string> lines = tools::lines_of(output);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
   if (lines.empty()) {

@@ -55,15 +55,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::vector<std::string> lines;
-  for (size_t p = 0; p < out.size();) {
-    size_t e = out.find('\n', p);
-    if (e == std::string::npos) e = out.size();
-    std::string line = out.substr(p, e - p);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    p = e + 1;
-  }
+  const std::vector<std::string> lines = tools::lines_of(out);
   for (int64_t j = 0; j < q; j++) {
     const size_t no = j + 1;
     if (size_t(j) >= lines.size())

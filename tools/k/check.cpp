@@ -68,15 +68,7 @@ int main(int argc, char** argv) {
   if (!out_file) reject_output("the output file cannot be read");
   const std::string& output = *out_file;
 
-  std::vector<std::string> lines;
-  for (size_t start = 0; start < output.size();) {
-    size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    std::string line = output.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
+  std::vector<std::string> lines = tools::lines_of(output);
   while (!lines.empty() && tokens(lines.back()).empty()) lines.pop_back();
   if (lines.empty()) reject(1, "the output is empty");
 
