@@ -13,7 +13,7 @@
 #include "stress.h"
 
 #include "process.h"
-#include "../tools/common/limits.h"
+#include "../tools/common/shrink_limits.h"
 
 #include <unistd.h>
 

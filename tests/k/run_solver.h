@@ -1,40 +1,22 @@
-// Runs one problem-K program on one n in a scratch directory and returns what it wrote to k.out.
+// Runs one problem-K program on one n through the judge's process runner (a fresh directory holding
+// only k.in, a time limit, its own process group) and returns what it wrote to k.out.
 #pragma once
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "process.h"
 #include "random.h"  // tools::Rng, the tests' seeded generator
 
 struct Scratch {
-  std::string dir;
-  Scratch() {
-    char path[] = "/tmp/k_check_XXXXXX";
-    if (!mkdtemp(path)) {
-      perror("mkdtemp");
-      exit(2);
-    }
-    dir = path;
-  }
-  ~Scratch() { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-  // Returns the exit status (-1 when the program did not exit normally); out gets k.out.
+  // Returns the exit status (-1 when the program did not exit normally, 127 when it is not there).
   int run(const std::string& program, int64_t n, std::string& out) {
-    char* absolute = realpath(program.c_str(), nullptr);
-    if (!absolute) return 127;
-    std::string path = absolute;
-    free(absolute);
-    std::ofstream(dir + "/k.in") << n << "\n";
-    std::remove((dir + "/k.out").c_str());
-    int status = std::system(("cd '" + dir + "' && '" + path + "' 2>/dev/null").c_str());
-    std::ifstream file(dir + "/k.out", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    out = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const fs::path binary = fs::absolute(program);
+    const Deliverable* d = nullptr;
+    for (const auto& e : DELIVERABLES)
+      if (binary.filename() == e.name) d = &e;
+    if (!d || !fs::exists(binary)) return 127;
+    Run r = run_program(binary, *d, std::to_string(n) + "\n", 600);
+    out = r.output.value_or("");
+    return r.timed_out || r.signaled ? -1 : r.exit_status;
   }
 };

@@ -6,7 +6,7 @@
 //   shrink_<l> <test> <dir>               simpler candidate tests <dir>/0.in, 1.in, ... in trying order
 #pragma once
 #include "files.h"
-#include "limits.h"
+#include "shrink_limits.h"
 #include "reader.h"
 
 #include <cstdio>
