@@ -244,6 +244,7 @@ static const char USAGE[] =
     "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
+    "                    [--inputs DIR] [--verdicts FILE]\n"
     "       judge list [--tsv]\n"
     "       judge lint [--cases DIR] [--contracts [--tools DIR]]\n"
     "       judge --help\n";
@@ -392,7 +393,7 @@ static int bench_main(const std::vector<std::string>& args) {
 static int robust_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--sample=", "--seed=", "--write=", "--bin=", "--cases=", "--out=",
-                 "--limit=", "--memory="},
+                 "--limit=", "--memory=", "--inputs=", "--verdicts="},
                 USAGE);
   RobustOptions o;
   for (const auto& word : c.positional()) {
@@ -409,6 +410,11 @@ static int robust_main(const std::vector<std::string>& args) {
   o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
   o.limit = c.seconds("--limit", 10);
   o.memory_mb = long(c.integer("--memory", 0, 1, 1 << 30));
+  if (c.has("--inputs")) {
+    o.inputs_dir = fs::absolute(c.text("--inputs"));
+    if (!fs::is_directory(o.inputs_dir)) c.fail("no directory " + o.inputs_dir.string());
+  }
+  if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
   if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   const bool own_build = o.bin_dir == own_directory();
   if (o.problems.empty())

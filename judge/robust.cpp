@@ -118,6 +118,17 @@ std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_
   return corpus;
 }
 
+// The files of a directory, in name order, as a corpus of their own (fuzzing findings, a kept corpus).
+std::vector<BadInput> inputs_in(const fs::path& dir) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<BadInput> corpus;
+  for (const auto& f : files) corpus.push_back({f.filename().string(), read_file(f).value_or("")});
+  return corpus;
+}
+
 struct Outcome {
   bool pass;
   std::string detail;
@@ -141,11 +152,19 @@ Outcome judge_run(const Deliverable& d, const Run& r) {
 
 int run_robust(const RobustOptions& o) {
   int failures = 0;
+  // --verdicts: "<input>\t<program>\t<pass|fail>\t<how>\t<seconds>\t<stderr file>" per run; the
+  // stderr files are kept beside it.
+  FILE* verdicts = nullptr;
+  if (!o.verdicts_file.empty() && !(verdicts = std::fopen(o.verdicts_file.c_str(), "w"))) {
+    std::fprintf(stderr, "judge: cannot write %s\n", o.verdicts_file.c_str());
+    return 2;
+  }
   std::printf("%-22s %7s %9s %7s %9s %8s\n", "deliverable", "inputs", "status 0", "errors",
               "assertion", "failures");
   for (char p : o.problems) {
     size_t fixed = 0;
-    auto corpus = corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p), fixed);
+    auto corpus = o.inputs_dir.empty() ? corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p), fixed)
+                                       : inputs_in(o.inputs_dir);
     if (o.sample > 0 && size_t(o.sample) < corpus.size()) {  // a seeded subset, always with the fixed set
       uint64_t state = o.seed;
       std::vector<BadInput> chosen(corpus.begin(), corpus.begin() + fixed);
@@ -172,6 +191,12 @@ int run_robust(const RobustOptions& o) {
       for (size_t i = 0; i < corpus.size(); ++i) {
         Run r = run_program(binary, d, corpus[i].bytes, o.limit, o.memory_mb);
         Outcome out = judge_run(d, r);
+        if (verdicts) {
+          fs::path err = o.verdicts_file.string() + "." + std::to_string(i) + "." + d.name + ".err";
+          write_file(err, r.error);
+          std::fprintf(verdicts, "%s\t%s\t%s\t%s\t%.3f\t%s\n", corpus[i].what.c_str(), d.name,
+                       out.pass ? "pass" : "fail", out.detail.c_str(), r.seconds, err.c_str());
+        }
         if (out.pass) {
           ++counts[out.detail];
           continue;
@@ -190,6 +215,7 @@ int run_robust(const RobustOptions& o) {
       failures += int(failed.size());
     }
   }
+  if (verdicts) std::fclose(verdicts);
   std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
   return failures ? 1 : 0;
 }

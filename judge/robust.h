@@ -13,6 +13,8 @@ struct RobustOptions {
   std::filesystem::path cases_dir, bin_dir, out_dir, write_dir;
   double limit = 10;
   long memory_mb = 0;  // > 0: every run under an address-space limit of this many MiB
+  std::filesystem::path inputs_dir;    // not empty: these files are the corpus, not the derived one
+  std::filesystem::path verdicts_file; // not empty: one line per run, for scripts (fuzz/run)
 };
 
 int run_robust(const RobustOptions& o);
