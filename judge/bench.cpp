@@ -41,66 +41,25 @@ bool hash_file(const fs::path& p, uint64_t& bytes, uint64_t& hash) {
   return true;
 }
 
-double seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
-
-// One run in a fresh directory holding only <letter>.in. The clock starts just before the fork and
-// stops when the kernel reports the child's end (SIGCHLD is awaited, not polled).
+// One run in a fresh directory holding only <letter>.in, through the judge's process runner; the
+// output stays in its file and is hashed there, standard error is discarded.
 Sample time_run(const fs::path& binary, const Deliverable& d, const fs::path& input, double limit) {
   TempDir tmp;
   const std::string letter(1, d.problem);
-  fs::path work = tmp.root / "work", out_path = tmp.root / "stdout";
+  const fs::path work = tmp.root / "work", out_path = tmp.root / "stdout";
   fs::create_directory(work);
   fs::copy_file(input, work / (letter + ".in"));
-
-  sigset_t chld, old;
-  sigemptyset(&chld);
-  sigaddset(&chld, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &chld, &old);
-  auto start = steady_clock::now();
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("judge: fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-    setpgid(0, 0);
-    if (chdir(work.c_str()) != 0) _exit(126);
-    int in_fd = open(d.io == Io::Console ? (letter + ".in").c_str() : "/dev/null", O_RDONLY);
-    int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err_fd = open("/dev/null", O_WRONLY);
-    if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
-    dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
-    close(in_fd), close(out_fd), close(err_fd);
-    execl(binary.c_str(), binary.filename().c_str(), (char*)nullptr);
-    _exit(127);
-  }
-  setpgid(pid, pid);
-
+  SpawnOptions o;
+  o.argv = {binary.string()};
+  o.cwd = work;
+  if (d.io == Io::Console) o.stdin_path = work / (letter + ".in");
+  o.limit_seconds = limit;
+  o.stdout_path = out_path, o.stderr_path = "/dev/null";
+  Spawned r = spawn(o);
   Sample s;
-  int status = 0;
-  rusage usage{};
-  auto deadline = start + std::chrono::duration<double>(limit);
-  for (;;) {
-    if (wait4(pid, &status, WNOHANG, &usage) == pid) break;
-    auto left = deadline - steady_clock::now();
-    if (left <= steady_clock::duration::zero()) {
-      kill(-pid, SIGKILL);
-      wait4(pid, &status, 0, &usage);
-      s.timed_out = true;
-      break;
-    }
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
-    sigtimedwait(&chld, nullptr, &wait);
-  }
-  s.wall = std::chrono::duration<double>(steady_clock::now() - start).count();
-  kill(-pid, SIGKILL);  // leftovers of the process group, if any
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-  s.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  s.rss_kb = usage.ru_maxrss;
-  s.signaled = WIFSIGNALED(status);
-  s.code = s.signaled ? WTERMSIG(status) : WEXITSTATUS(status);
+  s.timed_out = r.timed_out, s.signaled = r.signaled;
+  s.code = r.signaled ? r.signal : r.exit_status;
+  s.wall = r.seconds, s.cpu = r.cpu_seconds, s.rss_kb = r.max_rss_kb;
   s.has_output = hash_file(d.io == Io::Console ? out_path : work / (letter + ".out"), s.bytes, s.hash);
   return s;
 }

@@ -20,7 +20,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,6 +79,9 @@ struct SpawnOptions {
   fs::path stdin_path;            // empty: /dev/null
   double limit_seconds = 0;       // > 0: killed (its whole process group) when it runs longer
   long memory_mb = 0;             // > 0: address space limited to that many MiB
+  // Not empty: the stream goes to this file (/dev/null discards it) and is not read back, so a
+  // large output never sits in the judge's memory.
+  fs::path stdout_path, stderr_path;
 };
 
 struct Spawned {
@@ -87,17 +89,23 @@ struct Spawned {
   bool signaled = false;
   int signal = 0;       // valid when signaled
   int exit_status = 0;  // valid when !signaled; 127 when it could not be started
-  double seconds = 0;
+  double seconds = 0;      // wall time, from just before the fork to the kernel's report of the end
+  double cpu_seconds = 0;  // user and system time
   long max_rss_kb = 0;
-  std::string out, err;  // standard output and standard error
+  std::string out, err;  // standard output and standard error, unless sent to a file
 };
 
 // Runs one process in its own process group, standard output and error captured through files (no
-// pipe to fill up), and waits for it or for its time limit.
+// pipe to fill up), and waits for its end (SIGCHLD is awaited, not polled) or for its time limit.
 inline Spawned spawn(const SpawnOptions& o) {
   Spawned s;
   TempDir tmp;
-  const fs::path out_path = tmp.root / "stdout", err_path = tmp.root / "stderr";
+  const fs::path out_path = o.stdout_path.empty() ? tmp.root / "stdout" : o.stdout_path;
+  const fs::path err_path = o.stderr_path.empty() ? tmp.root / "stderr" : o.stderr_path;
+  sigset_t chld, old;
+  sigemptyset(&chld);
+  sigaddset(&chld, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &chld, &old);
   auto start = steady_clock::now();
   pid_t pid = fork();
   if (pid < 0) {
@@ -105,6 +113,7 @@ inline Spawned spawn(const SpawnOptions& o) {
     std::exit(2);
   }
   if (pid == 0) {
+    sigprocmask(SIG_SETMASK, &old, nullptr);
     setpgid(0, 0);
     if (o.memory_mb > 0) {
       rlimit as{rlim_t(o.memory_mb) << 20, rlim_t(o.memory_mb) << 20};
@@ -130,24 +139,29 @@ inline Spawned spawn(const SpawnOptions& o) {
   rusage usage{};
   auto deadline = start + std::chrono::duration<double>(o.limit_seconds);
   for (;;) {
-    pid_t r = wait4(pid, &status, WNOHANG, &usage);
-    if (r == pid) break;
-    if (o.limit_seconds > 0 && steady_clock::now() > deadline) {
+    if (wait4(pid, &status, WNOHANG, &usage) == pid) break;
+    auto left = o.limit_seconds > 0 ? deadline - steady_clock::now() : std::chrono::hours(1);
+    if (left <= steady_clock::duration::zero()) {
       kill(-pid, SIGKILL);
       wait4(pid, &status, 0, &usage);
       s.timed_out = true;
       break;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
+    sigtimedwait(&chld, nullptr, &wait);
   }
   s.seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
   kill(-pid, SIGKILL);  // leftovers of the process group, if any
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  s.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                  usage.ru_stime.tv_usec / 1e6;
   s.max_rss_kb = usage.ru_maxrss;
   s.signaled = WIFSIGNALED(status);
   if (s.signaled) s.signal = WTERMSIG(status);
   else s.exit_status = WEXITSTATUS(status);
-  s.out = read_file(out_path).value_or("");
-  s.err = read_file(err_path).value_or("");
+  if (o.stdout_path.empty()) s.out = read_file(out_path).value_or("");
+  if (o.stderr_path.empty()) s.err = read_file(err_path).value_or("");
   return s;
 }
 
