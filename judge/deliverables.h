@@ -23,6 +23,12 @@ struct Deliverable {
   bool asserts = false;  // its method stops through assertions on some inputs
   int budget_ms = 0;     // > 0: it searches until this much of the process clock has passed
   int miss_percent = 0;  // ReferenceMayMiss: the most of its checked answers a stress run may reject
+  // Exhaustive: its cost grows past the problem's time limit on the largest tests (TIME is then its
+  // expected verdict, and a margin report warns when it never runs past the limit).
+  bool slow = false;
+  // The method's stated cost as a power of the test's size n, for the benchmark's fitted scaling
+  // exponent: "1", "n", "n log n", "n^2", ...; empty where no single power describes it.
+  const char* cost = "";
 };
 
 // miss_percent, measured on 600 seeded tests of sizes tiny to medium (seed 1000) and set about three
@@ -32,59 +38,79 @@ struct Deliverable {
 // suite's run).
 
 inline constexpr Deliverable DELIVERABLES[] = {
-    {"a_sweep", 'a', Io::Files, LineEnd::LF, Expect::Reference},
-    {"a_sweep_twin", 'a', Io::Files, LineEnd::LF, Expect::Identical},
-    {"a_sweep_console", 'a', Io::Console, LineEnd::LF, Expect::Identical},
-    {"a_sweep_coarse", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"a_paint_tree", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"a_float_sweep", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"a_float_sweep_rev", 'a', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 800, 5},
-    {"d_three_shapes", 'd', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 40},
-    {"d_roof_formula", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"d_sample_search", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"d_sample_search_coarse", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"d_sample_search_level", 'd', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"amplitude", 'e', Io::Files, LineEnd::CRLF, Expect::Reference},
-    {"e_minmax_queue", 'e', Io::Files, LineEnd::LF, Expect::Identical},
-    {"e_index_heaps", 'e', Io::Files, LineEnd::LF, Expect::Identical},
-    {"e_tree_rescan", 'e', Io::Files, LineEnd::LF, Expect::Identical},
-    {"e_tree_extend", 'e', Io::Files, LineEnd::LF, Expect::Identical},
-    {"e_op_tree", 'e', Io::Files, LineEnd::LF, Expect::Correct},
-    {"e_brute_force", 'e', Io::Files, LineEnd::LF, Expect::Identical},
-    {"f_window_queue", 'f', Io::Files, LineEnd::LF, Expect::Reference},
-    {"g_trie_table", 'g', Io::Files, LineEnd::LF, Expect::Reference},
-    {"g_trie_nodes", 'g', Io::Files, LineEnd::LF, Expect::Identical},
-    {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical},
-    {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct},
-    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true},
-    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 50},
-    {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true},
-    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 1700},
-    {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference},
-    {"k_doubling_prune", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"k_level_formula", 'k', Io::Files, LineEnd::LF, Expect::Correct},
-    {"k_cost_dp", 'k', Io::Files, LineEnd::LF, Expect::Correct, true},
-    {"k_golden_split", 'k', Io::Files, LineEnd::LF, Expect::ByDesign},
-    {"k_folder_merge", 'k', Io::Files, LineEnd::LF, Expect::Correct},
+    {"a_sweep", 'a', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n log n"},
+    {"a_sweep_twin", 'a', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"a_sweep_console", 'a', Io::Console, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"a_sweep_coarse", 'a', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n log n"},
+    {"a_paint_tree", 'a', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n"},
+    {"a_float_sweep", 'a', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n log n"},
+    {"a_float_sweep_rev", 'a', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n log n"},
+    {"b_shuffle", 'b', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 800, 5, false, ""},
+    {"d_three_shapes", 'd', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 40, false, "1"},
+    {"d_roof_formula", 'd', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "1"},
+    {"d_sample_search", 'd', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "1"},
+    {"d_sample_search_coarse", 'd', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "1"},
+    {"d_sample_search_level", 'd', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "1"},
+    {"amplitude", 'e', Io::Files, LineEnd::CRLF, Expect::Reference, false, 0, 0, false, "n log n"},
+    {"e_minmax_queue", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n"},
+    {"e_index_heaps", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"e_tree_rescan", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"e_tree_extend", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"e_op_tree", 'e', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n log n"},
+    {"e_brute_force", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, true, "n^2"},
+    {"f_window_queue", 'f', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n"},
+    {"g_trie_table", 'g', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n"},
+    {"g_trie_nodes", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n"},
+    {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n"},
+    {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n"},
+    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true, 0, 0, false, "n"},
+    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 50, false, "n^2"},
+    {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 0, 0, false, "n^2"},
+    {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 1700, 0, false, ""},
+    {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n log n"},
+    {"k_doubling_prune", 'k', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n log n"},
+    {"k_level_formula", 'k', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n"},
+    {"k_cost_dp", 'k', Io::Files, LineEnd::LF, Expect::Correct, true, 0, 0, true, "n^2"},
+    {"k_golden_split", 'k', Io::Files, LineEnd::LF, Expect::ByDesign, false, 0, 0, false, "n"},
+    {"k_folder_merge", 'k', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n log n"},
 };
 
 // Per problem: the largest count its tests use (segments and queries, people, values, rows and
 // columns, letters, vertices, files). The bad-input corpus tries counts beyond it.
+// Its limits as a setter states them: CPU time per run (the wall clock gets a generous backstop),
+// address space, and the bytes a run may write. A case may override the time and the memory
+// (its files `limit`, `memory`).
 struct Problem {
   char letter;
   long largest_count;
+  int time_limit_ms;
+  int memory_mib;
+  int output_mib;
 };
 
 inline constexpr Problem PROBLEMS[] = {
-    {'a', 300000}, {'b', 32}, {'d', 0}, {'e', 600000}, {'f', 2000}, {'g', 1000009}, {'j', 5555}, {'k', 100000},
+    {'a', 300000, 2000, 1024, 256},  {'b', 32, 2000, 1024, 256},    {'d', 0, 1000, 1024, 256},
+    {'e', 600000, 2000, 1024, 256},  {'f', 2000, 2000, 1024, 256},  {'g', 1000009, 3000, 1024, 256},
+    {'j', 5555, 4000, 1024, 256},    {'k', 100000, 500, 1024, 256},
 };
 
-inline long largest_count(char letter) {
+inline const Problem& problem_of(char letter) {
   for (const auto& p : PROBLEMS)
-    if (p.letter == letter) return p.largest_count;
-  return 0;
+    if (p.letter == letter) return p;
+  return PROBLEMS[0];
 }
+
+// A time budget must end well inside the limit (half of it at most), so a budgeted program's
+// answer is judged and not cut off; a slow program is one without a budget.
+constexpr bool budgets_fit_limits() {
+  for (const auto& d : DELIVERABLES)
+    for (const auto& p : PROBLEMS)
+      if (p.letter == d.problem && (d.budget_ms * 2 > p.time_limit_ms || (d.slow && d.budget_ms > 0))) return false;
+  return true;
+}
+static_assert(budgets_fit_limits(), "a time budget above half its problem's time limit");
+
+inline long largest_count(char letter) { return problem_of(letter).largest_count; }
 
 inline const char* expect_word(Expect e) {
   switch (e) {

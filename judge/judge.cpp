@@ -435,11 +435,15 @@ int main(int argc, char** argv) {
     CommandLine c(args, 1, {"--tsv"}, USAGE);
     if (!c.positional().empty()) c.fail("judge list takes no words, only --tsv");
     if (c.has("--tsv")) {  // every field, for scripts
-      std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\tmiss_percent\n");
-      for (const auto& d : DELIVERABLES)
-        std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", d.name, d.problem,
+      std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\tmiss_percent\tslow\tcost"
+                  "\ttime_limit_ms\tmemory_mib\toutput_mib\n");
+      for (const auto& d : DELIVERABLES) {
+        const Problem& p = problem_of(d.problem);
+        std::printf("%s\t%c\t%s\t%s\t%s\t%d\t%d\t%d\t%d\t%d\t%s\t%d\t%d\t%d\n", d.name, d.problem,
                     d.io == Io::Console ? "console" : "files", d.line_end == LineEnd::CRLF ? "crlf" : "lf",
-                    expect_word(d.expect), d.asserts, d.budget_ms, built(d.problem), d.miss_percent);
+                    expect_word(d.expect), d.asserts, d.budget_ms, built(d.problem), d.miss_percent, d.slow,
+                    d.cost, p.time_limit_ms, p.memory_mib, p.output_mib);
+      }
       return 0;
     }
     for (const auto& d : DELIVERABLES)
