@@ -67,6 +67,12 @@ class CommandLine {
            ", not '" + v + "'");
     return x;
   }
+  // -j N / --jobs N: how many runs at once; all the cores this process may use by default.
+  int jobs(int all_cores) const {
+    if (has("-j") && has("--jobs")) fail("-j and --jobs given together");
+    const std::string flag = has("-j") ? "-j" : "--jobs";
+    return int(integer(flag, all_cores, 1, 4096));
+  }
   // A number of seconds above 0.
   double seconds(const std::string& flag, double fallback) const {
     if (!has(flag)) return fallback;

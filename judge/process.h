@@ -6,10 +6,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -73,19 +77,56 @@ struct TempDir {
   }
 };
 
+// The judge's children, each the leader of its own process group, so that SIGINT or SIGTERM to the
+// judge can end them all (they are not in the terminal's group). Slots hold process ids; 0 is free.
+inline std::atomic<pid_t> live_groups[1024];
+
+inline void forget_group(pid_t pid) {
+  for (auto& slot : live_groups) {
+    pid_t p = pid;
+    if (slot.compare_exchange_strong(p, 0)) return;
+  }
+}
+
+inline void remember_group(pid_t pid) {
+  for (auto& slot : live_groups) {
+    pid_t free = 0;
+    if (slot.compare_exchange_strong(free, pid)) return;
+  }
+}
+
+// On SIGINT or SIGTERM: every running child's whole process group is killed, then the judge ends
+// by the same signal (its shell sees an interrupted command).
+inline void end_children_on_interrupt() {
+  struct sigaction a {};
+  a.sa_handler = [](int sig) {
+    for (auto& slot : live_groups)
+      if (pid_t p = slot.load()) kill(-p, SIGKILL);
+    signal(sig, SIG_DFL);
+    raise(sig);
+  };
+  sigemptyset(&a.sa_mask);
+  sigaction(SIGINT, &a, nullptr);
+  sigaction(SIGTERM, &a, nullptr);
+}
+
 struct SpawnOptions {
   std::vector<std::string> argv;  // argv[0] is the program's path
   fs::path cwd;                   // empty: the judge's own
   fs::path stdin_path;            // empty: /dev/null
-  double limit_seconds = 0;       // > 0: killed (its whole process group) when it runs longer
+  double limit_seconds = 0;       // > 0: wall clock limit; killed (its whole process group) beyond it
+  double cpu_seconds = 0;         // > 0: CPU time limit (user + system), enforced by the kernel
   long memory_mb = 0;             // > 0: address space limited to that many MiB
+  long output_bytes = 0;          // > 0: no file it writes (its streams included) may grow beyond this
   // Not empty: the stream goes to this file (/dev/null discards it) and is not read back, so a
   // large output never sits in the judge's memory.
   fs::path stdout_path, stderr_path;
 };
 
 struct Spawned {
-  bool timed_out = false;
+  bool timed_out = false;     // the wall clock limit ended it
+  bool cpu_exceeded = false;  // it used more CPU time than its limit (ended by the kernel, or not)
+  bool output_exceeded = false;  // a write beyond the output limit ended it (SIGXFSZ)
   bool signaled = false;
   int signal = 0;       // valid when signaled
   int exit_status = 0;  // valid when !signaled; 127 when it could not be started
@@ -96,16 +137,21 @@ struct Spawned {
 };
 
 // Runs one process in its own process group, standard output and error captured through files (no
-// pipe to fill up), and waits for its end (SIGCHLD is awaited, not polled) or for its time limit.
+// pipe to fill up), and waits for its end or for its wall clock limit. Safe to call from several
+// threads at once: each waits on a descriptor of its own child (a pidfd), and the child does nothing
+// between fork and exec that could wait on a lock another thread holds.
 inline Spawned spawn(const SpawnOptions& o) {
   Spawned s;
   TempDir tmp;
-  const fs::path out_path = o.stdout_path.empty() ? tmp.root / "stdout" : o.stdout_path;
-  const fs::path err_path = o.stderr_path.empty() ? tmp.root / "stderr" : o.stderr_path;
-  sigset_t chld, old;
-  sigemptyset(&chld);
-  sigaddset(&chld, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &chld, &old);
+  const std::string out_path = (o.stdout_path.empty() ? tmp.root / "stdout" : o.stdout_path).string();
+  const std::string err_path = (o.stderr_path.empty() ? tmp.root / "stderr" : o.stderr_path).string();
+  const std::string in_path = o.stdin_path.empty() ? "/dev/null" : o.stdin_path.string();
+  const std::string cwd = o.cwd.string();
+  std::vector<char*> argv;
+  for (const auto& a : o.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string exec_failed = "judge: cannot execute " + o.argv[0] + "\n";
+
   auto start = steady_clock::now();
   pid_t pid = fork();
   if (pid < 0) {
@@ -113,27 +159,35 @@ inline Spawned spawn(const SpawnOptions& o) {
     std::exit(2);
   }
   if (pid == 0) {
-    sigprocmask(SIG_SETMASK, &old, nullptr);
     setpgid(0, 0);
+    signal(SIGINT, SIG_DFL), signal(SIGTERM, SIG_DFL);
     if (o.memory_mb > 0) {
       rlimit as{rlim_t(o.memory_mb) << 20, rlim_t(o.memory_mb) << 20};
       if (setrlimit(RLIMIT_AS, &as) != 0) _exit(126);
     }
-    if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) _exit(126);
-    int in_fd = open(o.stdin_path.empty() ? "/dev/null" : o.stdin_path.c_str(), O_RDONLY);
+    if (o.cpu_seconds > 0) {  // SIGXCPU at the whole second at or above the limit, SIGKILL a second later
+      rlim_t soft = rlim_t(std::ceil(o.cpu_seconds));
+      rlimit cpu{soft, soft + 1};
+      if (setrlimit(RLIMIT_CPU, &cpu) != 0) _exit(126);
+    }
+    if (o.output_bytes > 0) {
+      rlimit fsize{rlim_t(o.output_bytes), rlim_t(o.output_bytes)};
+      if (setrlimit(RLIMIT_FSIZE, &fsize) != 0) _exit(126);
+    }
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+    int in_fd = open(in_path.c_str(), O_RDONLY);
     int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
     dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
     close(in_fd), close(out_fd), close(err_fd);
-    std::vector<char*> argv;
-    for (const auto& a : o.argv) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(o.argv[0].c_str(), argv.data());
-    std::fprintf(stderr, "judge: cannot execute %s: %s\n", o.argv[0].c_str(), std::strerror(errno));
+    execv(argv[0], argv.data());
+    if (write(2, exec_failed.data(), exec_failed.size()) < 0) {}
     _exit(127);
   }
   setpgid(pid, pid);
+  remember_group(pid);
+  const int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
 
   int status = 0;
   rusage usage{};
@@ -147,19 +201,28 @@ inline Spawned spawn(const SpawnOptions& o) {
       s.timed_out = true;
       break;
     }
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
-    sigtimedwait(&chld, nullptr, &wait);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      poll(&p, 1, int(std::min<long long>(ms, 1 << 30)));
+    } else {  // no pidfd (an old kernel): look again every millisecond
+      usleep(1000);
+    }
   }
   s.seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
   kill(-pid, SIGKILL);  // leftovers of the process group, if any
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+  forget_group(pid);
+  if (pidfd >= 0) close(pidfd);
   s.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
                   usage.ru_stime.tv_usec / 1e6;
   s.max_rss_kb = usage.ru_maxrss;
   s.signaled = WIFSIGNALED(status);
   if (s.signaled) s.signal = WTERMSIG(status);
   else s.exit_status = WEXITSTATUS(status);
+  // Past the limit, or stopped by the kernel at it (SIGXCPU; SIGKILL a second later comes only
+  // after more CPU time than the limit).
+  s.cpu_exceeded = o.cpu_seconds > 0 && (s.cpu_seconds > o.cpu_seconds || (s.signaled && s.signal == SIGXCPU));
+  s.output_exceeded = s.signaled && s.signal == SIGXFSZ;
   if (o.stdout_path.empty()) s.out = read_file(out_path).value_or("");
   if (o.stderr_path.empty()) s.err = read_file(err_path).value_or("");
   return s;
@@ -169,21 +232,35 @@ inline Spawned spawn(const SpawnOptions& o) {
 // Running one deliverable
 
 struct Run {
-  bool timed_out = false;
+  bool timed_out = false;        // out of time: its CPU limit, or the wall clock backstop
+  bool memory_exceeded = false;  // its peak resident memory passed the limit
+  bool output_exceeded = false;  // it wrote beyond the output limit
   int exit_status = 0;    // valid when !signaled
   int signal = 0;         // valid when signaled
   bool signaled = false;
-  double seconds = 0;
+  double seconds = 0;      // wall time
+  double cpu_seconds = 0;  // user and system time
   long max_rss_kb = 0;
   std::optional<std::string> output;  // output file or standard output; nullopt when no file
   std::string error;                  // standard error
 };
 
+// What one run may use. cpu_seconds > 0 limits CPU time, and the wall clock then ends a run that
+// waits instead of computing at 3 x cpu_seconds + 10 s, a backstop loose enough that a loaded
+// machine does not turn a run within its CPU time into TIME.
+struct Limits {
+  double cpu_seconds = 0;
+  double wall_seconds = 0;  // 0: the backstop above (no wall limit at all without a CPU limit)
+  long memory_mb = 0;       // address space; 0: none
+  long output_bytes = 0;    // 0: none
+};
+
+inline double wall_backstop(double cpu_seconds) { return 3 * cpu_seconds + 10; }
+
 // The deliverable in a fresh empty directory holding only <letter>.in (the console build also gets
-// it on standard input). memory_mb > 0 limits its address space (an allocation beyond it fails).
-inline Run run_program(const fs::path& binary, const Deliverable& d,
-                       const std::optional<std::string>& input, double limit_seconds,
-                       long memory_mb = 0) {
+// it on standard input). An allocation beyond the memory limit fails inside the program.
+inline Run run_program(const fs::path& binary, const Deliverable& d, const std::optional<std::string>& input,
+                       const Limits& limits) {
   TempDir tmp;
   const fs::path work = tmp.root / "work";
   fs::create_directory(work);
@@ -193,15 +270,29 @@ inline Run run_program(const fs::path& binary, const Deliverable& d,
   o.argv = {binary.string()};
   o.cwd = work;
   if (d.io == Io::Console && input) o.stdin_path = work / (letter + ".in");
-  o.limit_seconds = limit_seconds;
-  o.memory_mb = memory_mb;
+  o.cpu_seconds = limits.cpu_seconds;
+  o.limit_seconds = limits.wall_seconds > 0 ? limits.wall_seconds
+                    : limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
+  o.memory_mb = limits.memory_mb;
+  o.output_bytes = limits.output_bytes;
   Spawned s = spawn(o);
   Run run;
-  run.timed_out = s.timed_out, run.signaled = s.signaled, run.signal = s.signal;
-  run.exit_status = s.exit_status, run.seconds = s.seconds, run.max_rss_kb = s.max_rss_kb;
+  run.timed_out = s.timed_out || s.cpu_exceeded, run.signaled = s.signaled, run.signal = s.signal;
+  run.output_exceeded = s.output_exceeded;
+  run.memory_exceeded = limits.memory_mb > 0 && s.max_rss_kb > limits.memory_mb * 1024;
+  run.exit_status = s.exit_status, run.seconds = s.seconds, run.cpu_seconds = s.cpu_seconds;
+  run.max_rss_kb = s.max_rss_kb;
   run.output = d.io == Io::Console ? std::optional<std::string>(s.out) : read_file(work / (letter + ".out"));
   run.error = s.err;
   return run;
+}
+
+// The form the stress runs, the robust runs and tests use: `limit_seconds` of CPU time.
+inline Run run_program(const fs::path& binary, const Deliverable& d, const std::optional<std::string>& input,
+                       double limit_seconds, long memory_mb = 0) {
+  Limits l;
+  l.cpu_seconds = limit_seconds, l.memory_mb = memory_mb;
+  return run_program(binary, d, input, l);
 }
 
 // ---------------------------------------------------------------------------------------------
