@@ -14,6 +14,8 @@
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
 #include "bench.h"
+#include "cases.h"
+#include "parallel.h"
 #include "process.h"
 #include "robust.h"
 #include "options.h"
@@ -35,30 +37,6 @@ static bool built(char problem) { return std::string(BUILT_PROBLEMS).find(proble
 
 // ---------------------------------------------------------------------------------------------
 // Cases
-
-struct Case {
-  fs::path dir;
-  std::string name;
-};
-
-// The file <base>.<deliverable> if present, else <base>.
-static std::optional<std::string> expectation(const Case& c, const std::string& base,
-                                              const Deliverable& d) {
-  if (auto own = read_file(c.dir / (base + "." + d.name))) return own;
-  return read_file(c.dir / base);
-}
-
-static bool applies(const Case& c, const Deliverable& d) {
-  if (auto only = read_file(c.dir / "only")) {
-    auto names = words(*only);
-    if (std::find(names.begin(), names.end(), d.name) == names.end()) return false;
-  }
-  if (auto skip = read_file(c.dir / "skip")) {
-    auto names = words(*skip);
-    if (std::find(names.begin(), names.end(), d.name) != names.end()) return false;
-  }
-  return true;
-}
 
 // Every mistake in a case folder that would make the judge check less than the case means: an
 // unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
@@ -100,7 +78,7 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
       for (const auto& f : fs::directory_iterator(dir)) {
         const std::string name = f.path().filename().string();
         static const std::vector<std::string> plain = {"note", "in", "out", "err", "status", "only", "skip",
-                                                       "limit", "outside"};
+                                                       "limit", "memory", "outside"};
         if (std::find(plain.begin(), plain.end(), name) != plain.end()) continue;
         size_t dot = name.find('.');
         std::string base = name.substr(0, dot);
@@ -121,6 +99,12 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
         double v = w.size() == 1 ? std::strtod(w[0].c_str(), &end) : 0;
         if (w.size() != 1 || *end || !(v > 0))
           errors.push_back((dir / "limit").string() + ": not a positive number of seconds");
+      }
+      if (auto m = read_file(dir / "memory")) {
+        auto w = words(*m);
+        bool ok = w.size() == 1 && !w[0].empty() && w[0].size() < 8 &&
+                  std::all_of(w[0].begin(), w[0].end(), ::isdigit) && std::stol(w[0]) > 0;
+        if (!ok) errors.push_back((dir / "memory").string() + ": not a positive number of MiB");
       }
       for (const auto& f : fs::directory_iterator(dir)) {
         const std::string name = f.path().filename().string();
@@ -184,59 +168,18 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
   return errors;
 }
 
-struct Verdict {
-  std::string word, detail;
-};
-
-static Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, Run& run) {
-  if (!fs::exists(binary)) return {"MISSING", binary.string()};
-  double limit = 10;
-  if (auto l = read_file(c.dir / "limit")) limit = std::atof(l->c_str());
-  run = run_program(binary, d, read_file(c.dir / "in"), limit);
-  if (run.timed_out) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "killed after %.1f s", limit);
-    return {"TIME", buf};
-  }
-
-  std::string want_status = "0";
-  if (auto s = expectation(c, "status", d)) want_status = words(*s).empty() ? "0" : words(*s)[0];
-  bool want_abort = want_status == "abort";
-  bool status_ok = want_abort ? run.signaled && run.signal == SIGABRT
-                              : !run.signaled && std::to_string(run.exit_status) == want_status;
-  if (!status_ok) {
-    std::string detail = describe_exit(run) + ", expected " +
-                         (want_abort ? std::string("abort") : "status " + want_status);
-    std::string err = lines_of(run.error).empty() ? "" : "; stderr '" + show(lines_of(run.error)[0]) + "'";
-    bool crashed = run.signaled || (run.exit_status != 0 && want_status == "0");
-    return {crashed ? "CRASH" : "WRONG", detail + err};
-  }
-
-  if (auto want = expectation(c, "out", d)) {
-    std::string expected = d.line_end == LineEnd::CRLF ? to_crlf(*want) : *want;
-    if (!run.output) return {"WRONG", "no output file"};
-    if (auto diff = first_difference(expected, *run.output); !diff.empty()) return {"WRONG", diff};
-  }
-  if (auto want = expectation(c, "err", d)) {
-    // "{name}" stands for the program's name, so one file serves every program's own message.
-    for (size_t at; (at = want->find("{name}")) != std::string::npos;) want->replace(at, 6, d.name);
-    if (auto diff = first_difference(*want, run.error); !diff.empty())
-      return {"WRONG", "stderr " + diff};
-  }
-  return {"OK", ""};
-}
-
 // ---------------------------------------------------------------------------------------------
 // Command line
 
 struct Options {
-  std::string problem, deliverable, case_name;
-  fs::path cases_dir = CASES_DIR, bin_dir;
+  std::string problem, deliverable;
+  fs::path bin_dir;
 };
 
 
 static const char USAGE[] =
     "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
+    "             [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]\n"
     "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
     "                   [--runs N] [--limit SECONDS]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
@@ -287,52 +230,6 @@ static std::vector<const Deliverable*> selected(const Options& o) {
     std::exit(2);
   }
   return r;
-}
-
-static std::vector<fs::path> sorted_entries(const fs::path& dir) {
-  std::vector<fs::path> r;
-  if (fs::is_directory(dir))
-    for (const auto& e : fs::directory_iterator(dir)) r.push_back(e.path());
-  std::sort(r.begin(), r.end());
-  return r;
-}
-
-// --case takes a case's name, its printed letter/name form, or a glob of either ("e/n*", "*limit*").
-static bool case_matches(const std::string& pattern, char problem, const std::string& name) {
-  if (pattern.empty()) return true;
-  const std::string full = std::string(1, problem) + "/" + name;
-  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), full.c_str(), 0) == 0;
-}
-
-static int run_cases(const Options& o) {
-  int total = 0, passed = 0;
-  std::string problems;
-  for (const auto* d : selected(o))
-    if (problems.find(d->problem) == std::string::npos) problems += d->problem;
-  for (char p : problems) {
-    std::vector<Case> cases;
-    for (const auto& dir : sorted_entries(o.cases_dir / std::string(1, p)))
-      if (fs::is_directory(dir) && case_matches(o.case_name, p, dir.filename().string()))
-        cases.push_back({dir, dir.filename().string()});
-    for (const auto& c : cases)
-      for (const auto* d : selected(o)) {
-        if (d->problem != p || !applies(c, *d)) continue;
-        Run run;
-        Verdict v = judge_case(c, *d, o.bin_dir / d->name, run);
-        ++total;
-        passed += v.word == "OK";
-        std::printf("%-7s %-22s %c/%-30s %7.3fs  %s\n", v.word.c_str(), d->name, p, c.name.c_str(),
-                    run.seconds, v.detail.c_str());
-        std::fflush(stdout);
-      }
-  }
-  if (total == 0) {
-    std::fprintf(stderr, "judge: no case matches%s%s (cases are named letter/name, as printed)\n",
-                 o.case_name.empty() ? "" : " --case ", o.case_name.c_str());
-    return 1;
-  }
-  std::printf("%d of %d runs OK%s\n", passed, total, passed == total ? "" : " -- FAILURES ABOVE");
-  return passed == total ? 0 : 1;
 }
 
 static std::vector<std::string> split_commas(const std::string& s) {
@@ -426,6 +323,7 @@ static int robust_main(const std::vector<std::string>& args) {
 }
 
 int main(int argc, char** argv) {
+  end_children_on_interrupt();
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string mode = args.empty() || args[0].rfind("-", 0) == 0 ? "" : args[0];
   if (mode == "stress") return stress_main(args);
@@ -465,18 +363,29 @@ int main(int argc, char** argv) {
   }
   if (!mode.empty()) CommandLine(args, 0, {}, USAGE).fail("unknown subcommand " + mode);
 
-  CommandLine c(args, 0, {"--problem=", "--deliverable=", "--case=", "--cases=", "--bin="}, USAGE);
+  CommandLine c(args, 0,
+                {"--problem=", "--deliverable=", "--case=", "--cases=", "--bin=", "-j=", "--jobs=", "--verbose",
+                 "--report=", "--limit=", "--memory="},
+                USAGE);
+  if (!c.positional().empty()) c.fail("unexpected word " + c.positional()[0]);
   Options o;
   if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
-  o.case_name = c.text("--case");
-  o.cases_dir = c.text("--cases", CASES_DIR);
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));  // programs run elsewhere
-  if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
-  if (auto errors = lint_cases(o.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
+  CasesOptions co;
+  co.case_name = c.text("--case");
+  co.cases_dir = c.text("--cases", CASES_DIR);
+  co.bin_dir = o.bin_dir;
+  co.jobs = c.jobs(available_cores());
+  co.verbose = c.has("--verbose");
+  if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
+  co.limit_seconds = c.seconds("--limit", 0);
+  co.memory_mib = long(c.integer("--memory", -1, 0, 1 << 30));
+  if (!fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
+  if (auto errors = lint_cases(co.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());
     return 2;
   }
-  return run_cases(o);
+  return run_cases(co, selected(o));
 }

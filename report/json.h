@@ -44,13 +44,13 @@ class Json {
   Json& end_array() { return close(']'); }
   Json& key(std::string_view k) {
     separate();
-    out_ += quoted(k) + ":";
+    out_ += report::quoted(k) + ":";
     after_key_ = true;
     return *this;
   }
-  Json& value(std::string_view s) { return raw(quoted(s)); }
-  Json& value(const char* s) { return raw(quoted(s)); }
-  Json& value(const std::string& s) { return raw(quoted(s)); }
+  Json& value(std::string_view s) { return raw(report::quoted(s)); }
+  Json& value(const char* s) { return raw(report::quoted(s)); }
+  Json& value(const std::string& s) { return raw(report::quoted(s)); }
   Json& value(double x) { return raw(number(x)); }
   Json& value(int x) { return raw(std::to_string(x)); }
   Json& value(long x) { return raw(std::to_string(x)); }

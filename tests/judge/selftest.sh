@@ -5,7 +5,7 @@
 # then a stress run that finds and shrinks a fault.
 # usage: selftest.sh <judge binary>
 here=$(dirname "$0")
-got=$("$1" --bin "$here/fakes" --cases "$here/cases" | awk '$1 ~ /^(OK|WRONG|CRASH|TIME|MISSING)$/ {print $1, $2, $3}' | sort)
+got=$("$1" --verbose --bin "$here/fakes" --cases "$here/cases" | awk '/^(OK|WRONG|CRASH|TIME|MEMORY|OUTPUT|MISSING) / {print $1, $2, $3}' | sort)
 want=$(sort "$here/expected")
 if [ "$got" != "$want" ]; then
   echo "judge verdicts differ from tests/judge/expected:"

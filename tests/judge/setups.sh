@@ -33,6 +33,8 @@ only leaving no program|echo a_sweep > only|no program 'a_sweep' in problem e
 skip leaving no program|programs_of e > skip|applies to no program
 limit that does not parse|echo soon > limit|limit: not a positive number
 limit of zero|echo 0 > limit|limit: not a positive number
+memory that does not parse|echo 1G > memory|memory: not a positive number of MiB
+memory of zero|echo 0 > memory|memory: not a positive number of MiB
 status that is no status|echo crash > status|status: not an exit status
 note missing|rm note|note: missing
 folder for a letter that does not exist|mkdir -p ../../z/x|z: no problem 'z'
@@ -60,7 +62,7 @@ ROWS
 
 # --case forms, on the self-test's own cases: every form below selects the case 'basic' of problem e.
 for form in basic e/basic 'e/bas*' '*asic'; do
-  out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --deliverable amplitude --case "$form" 2>&1)
+  out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --deliverable amplitude --case "$form" --verbose 2>&1)
   printf '%s\n' "$out" | grep -q '^OK .*e/basic' || { echo "--case '$form' did not select e/basic: $out"; fails=1; }
 done
 if out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --case nosuch 2>&1) ||
@@ -92,6 +94,13 @@ stress e --count|2|--count needs a value
 frob|2|unknown subcommand frob
 list --tsv extra|2|judge list takes no words
 bench /nonexistent|2|no directory /nonexistent
+-j 0|2|-j takes a whole number from 1 to 4096, not '0'
+--jobs many|2|--jobs takes a whole number from 1 to 4096, not 'many'
+-j 2 --jobs 2|2|-j and --jobs given together
+--limit 0|2|--limit takes a number of seconds above 0, not '0'
+--memory -1|2|--memory takes a whole number from 0
+--report|2|--report needs a value
+extra|2|unknown subcommand extra
 ROWS
 help=$("$judge" --help) && printf '%s' "$help" | grep -q '^usage: judge' ||
   { echo "judge --help: expected the usage on standard output with status 0"; fails=1; }

@@ -1,0 +1,406 @@
+// judge (cases mode): every selected program on every case folder of its problem that applies to it,
+// each run in a fresh directory within its problem's limits (a case may set its own), the runs spread
+// over -j threads and reported in a fixed order: per problem a matrix of the cases that did not pass
+// everywhere, the failures' details, and per program its slowest case against the limit.
+#include "cases.h"
+
+#include "../report/json.h"
+#include "parallel.h"
+#include "report_files.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+// A sanitizer build runs programs several times slower and reserves far more address space than it
+// uses: there the time limits are ten times as long and the address space is not limited.
+constexpr double TIME_FACTOR = SANITIZED ? 10 : 1;
+
+struct Verdict {
+  std::string word, detail;
+};
+
+struct Job {
+  const Case* c = nullptr;
+  const Deliverable* d = nullptr;
+  Limits limits;
+  Verdict v;
+  Run run;
+  // A pass: OK, or TIME of a program whose cost is meant to run past the limit.
+  bool expected() const { return v.word == "OK" || (v.word == "TIME" && d->slow); }
+};
+
+Limits limits_for(const Case& c, const Deliverable& d, const CasesOptions& o) {
+  const Problem& p = problem_of(d.problem);
+  Limits l;
+  l.cpu_seconds = p.time_limit_ms / 1000.0;
+  if (auto t = read_file(c.dir / "limit")) l.cpu_seconds = std::atof(t->c_str());
+  l.cpu_seconds = o.limit_seconds > 0 ? o.limit_seconds : l.cpu_seconds * TIME_FACTOR;
+  l.memory_mb = p.memory_mib;
+  if (auto m = read_file(c.dir / "memory")) l.memory_mb = std::atol(m->c_str());
+  if (SANITIZED) l.memory_mb = 0;
+  if (o.memory_mib >= 0) l.memory_mb = o.memory_mib;
+  l.output_bytes = long(p.output_mib) << 20;
+  return l;
+}
+
+std::string format(const char* f, double a, double b = 0) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, f, a, b);
+  return buf;
+}
+
+bool mentions_memory(const std::string& err) {
+  return err.find("cannot allocate memory") != std::string::npos || err.find("bad_alloc") != std::string::npos;
+}
+
+Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, const Limits& l, Run& run) {
+  if (!fs::exists(binary)) return {"MISSING", binary.string()};
+  run = run_program(binary, d, read_file(c.dir / "in"), l);
+  if (run.output_exceeded || (run.output && l.output_bytes > 0 && run.output->size() > size_t(l.output_bytes)))
+    return {"OUTPUT", format("wrote more than the limit of %.0f MiB", double(l.output_bytes >> 20))};
+  if (run.timed_out) {
+    if (run.cpu_seconds >= l.cpu_seconds || run.signal == SIGXCPU)
+      return {"TIME", format("over the limit of %g s of CPU time (stopped at %.2f s)", l.cpu_seconds, run.cpu_seconds)};
+    return {"TIME", format("no end within %.0f s of wall time, with %.2f s of CPU time: it waits", run.seconds,
+                           run.cpu_seconds)};
+  }
+  if (run.memory_exceeded)
+    return {"MEMORY", format("peak %.0f MiB, over the limit of %.0f MiB", run.max_rss_kb / 1024.0, double(l.memory_mb))};
+
+  std::string want_status = "0";
+  if (auto s = expectation(c, "status", d)) want_status = words(*s).empty() ? "0" : words(*s)[0];
+  bool want_abort = want_status == "abort";
+  bool status_ok = want_abort ? run.signaled && run.signal == SIGABRT
+                              : !run.signaled && std::to_string(run.exit_status) == want_status;
+  if (!status_ok) {
+    std::string detail = describe_exit(run) + ", expected " +
+                         (want_abort ? std::string("abort") : "status " + want_status);
+    std::string err = lines_of(run.error).empty() ? "" : "; stderr '" + show(lines_of(run.error)[0]) + "'";
+    if (l.memory_mb > 0 && mentions_memory(run.error))
+      return {"MEMORY", detail + " within the limit of " + std::to_string(l.memory_mb) + " MiB" + err};
+    bool crashed = run.signaled || (run.exit_status != 0 && want_status == "0");
+    return {crashed ? "CRASH" : "WRONG", detail + err};
+  }
+
+  if (auto want = expectation(c, "out", d)) {
+    std::string expected = d.line_end == LineEnd::CRLF ? to_crlf(*want) : *want;
+    if (!run.output) return {"WRONG", "no output file"};
+    if (auto diff = first_difference(expected, *run.output); !diff.empty()) return {"WRONG", diff};
+  }
+  if (auto want = expectation(c, "err", d)) {
+    // "{name}" stands for the program's name, so one file serves every program's own message.
+    for (size_t at; (at = want->find("{name}")) != std::string::npos;) want->replace(at, 6, d.name);
+    if (auto diff = first_difference(*want, run.error); !diff.empty()) return {"WRONG", "stderr " + diff};
+  }
+  return {"OK", ""};
+}
+
+// One character per run in the matrix.
+char symbol(const Job& j) {
+  const std::string& w = j.v.word;
+  if (w == "OK") return '.';
+  if (w == "TIME") return j.d->slow ? 't' : 'T';
+  if (w == "MISSING") return '-';
+  return w[0];  // WRONG, CRASH, MEMORY, OUTPUT
+}
+
+struct Paint {
+  bool on;
+  std::string operator()(const std::string& text, const char* colour) const {
+    return on ? std::string("\033[") + colour + "m" + text + "\033[0m" : text;
+  }
+};
+constexpr const char* RED = "1;31";
+constexpr const char* GREEN = "32";
+constexpr const char* YELLOW = "33";
+constexpr const char* DIM = "2";
+
+const char* colour_of(char sym) { return sym == '.' ? GREEN : sym == 't' ? YELLOW : RED; }
+
+std::string seconds_text(double s) { return format("%.3f", s); }
+
+// The margin of a run: its limit over its CPU time.
+std::string margin_text(double limit, double cpu) {
+  if (cpu < limit / 999) return ">999x";
+  double m = limit / cpu;
+  return format(m >= 100 ? "%.0fx" : "%.1fx", m);
+}
+
+struct Margin {
+  const Deliverable* d = nullptr;
+  int runs = 0, passed = 0, over_limit = 0;
+  const Job* slowest = nullptr;  // the slowest run that passed (any run, for a slow program)
+  std::string warning;
+};
+
+std::vector<Margin> margins_of(const std::vector<Job>& jobs, const std::vector<const Deliverable*>& programs) {
+  std::vector<Margin> r;
+  for (const Deliverable* d : programs) {
+    Margin m;
+    m.d = d;
+    for (const Job& j : jobs) {
+      if (j.d != d) continue;
+      ++m.runs;
+      m.passed += j.expected();
+      m.over_limit += j.v.word == "TIME";
+      bool counts = d->slow ? j.v.word != "MISSING" : j.v.word == "OK";
+      if (counts && (!m.slowest || j.run.cpu_seconds > m.slowest->run.cpu_seconds)) m.slowest = &j;
+    }
+    if (m.slowest && !d->slow && m.slowest->run.cpu_seconds * 2 > m.slowest->limits.cpu_seconds)
+      m.warning = "within 2x of the limit";
+    if (d->slow && m.runs > 0 && m.over_limit == 0) m.warning = "expected to run past the limit, never did";
+    r.push_back(m);
+  }
+  return r;
+}
+
+std::string now_utc() {
+  std::time_t t = std::time(nullptr);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
+  return buf;
+}
+
+std::string limits_text(const Problem& p) {
+  return format("limit %g s CPU", p.time_limit_ms / 1000.0 * TIME_FACTOR) +
+         (SANITIZED ? std::string(" (sanitizer build: ten times the time, no memory limit)")
+                    : ", " + std::to_string(p.memory_mib) + " MiB") +
+         ", " + std::to_string(p.output_mib) + " MiB of output";
+}
+
+// --report: DIR/cases.json (every run), DIR/cases.xml (JUnit), and the page over all of DIR's files.
+bool write_cases_report(const CasesOptions& o, const std::string& problems, const std::vector<Job>& jobs,
+                        const std::vector<const Deliverable*>& programs, const std::vector<Margin>& margins) {
+  report::Json j;
+  j.begin_object().field("kind", "cases").field("title", "judge: cases").field("started", now_utc());
+  j.field("jobs", o.jobs).key("problems").begin_array();
+  for (char p : problems) {
+    const Problem& pr = problem_of(p);
+    j.begin_object().field("letter", std::string(1, p)).field("time_limit_s", pr.time_limit_ms / 1000.0 * TIME_FACTOR);
+    j.field("memory_mib", SANITIZED ? 0 : pr.memory_mib).field("output_mib", pr.output_mib);
+    j.key("programs").begin_array();
+    for (const Deliverable* d : programs)
+      if (d->problem == p) j.value(d->name);
+    j.end_array().key("cases").begin_array();
+    std::vector<std::string> seen;
+    for (const Job& r : jobs)
+      if (r.d->problem == p && (seen.empty() || seen.back() != r.c->name)) seen.push_back(r.c->name), j.value(r.c->name);
+    j.end_array().end_object();
+  }
+  j.end_array().key("runs").begin_array();
+  int ok = 0, expected_time = 0;
+  for (const Job& r : jobs) {
+    ok += r.v.word == "OK", expected_time += r.expected() && r.v.word == "TIME";
+    j.begin_object().field("problem", std::string(1, r.d->problem)).field("program", r.d->name);
+    j.field("case", r.c->name).field("verdict", r.v.word).field("expected", r.expected()).field("detail", r.v.detail);
+    j.field("cpu_s", r.run.cpu_seconds).field("wall_s", r.run.seconds).field("peak_kb", r.run.max_rss_kb);
+    j.field("limit_s", r.limits.cpu_seconds).end_object();
+  }
+  j.end_array().key("margins").begin_array();
+  for (const Margin& m : margins) {
+    j.begin_object().field("problem", std::string(1, m.d->problem)).field("program", m.d->name);
+    j.field("passed", m.passed).field("runs", m.runs).field("slow", m.d->slow);
+    if (m.slowest) {
+      j.field("slowest_case", m.slowest->c->name).field("slowest_cpu_s", m.slowest->run.cpu_seconds);
+      j.field("limit_s", m.slowest->limits.cpu_seconds);
+      j.field("margin", m.slowest->run.cpu_seconds > 0 ? m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds : 1e9);
+    }
+    j.field("warning", m.warning).end_object();
+  }
+  int failed = 0;
+  for (const Job& r : jobs) failed += !r.expected();
+  j.end_array().key("summary").begin_object().field("runs", int(jobs.size())).field("ok", ok);
+  j.field("failed", failed).field("expected_time", expected_time).end_object().end_object();
+
+  std::vector<report::TestSuite> suites;
+  for (char p : problems) {
+    report::TestSuite s{std::string("cases.") + p, {}};
+    for (const Job& r : jobs) {
+      if (r.d->problem != p) continue;
+      report::TestCase t;
+      t.classname = std::string("cases.") + p + "." + r.d->name;
+      t.name = r.c->name;
+      t.seconds = r.run.seconds;
+      if (!r.expected()) t.failure_type = r.v.word, t.failure_message = r.v.word + ": " + r.v.detail;
+      else if (r.v.word == "TIME") t.system_out = "TIME, expected of this exhaustive program: " + r.v.detail;
+      s.cases.push_back(t);
+    }
+    suites.push_back(s);
+  }
+  return write_report_files(o.report_dir, "cases", j.text(), suites);
+}
+
+}  // namespace
+
+// --case takes a case's name, its printed letter/name form, or a glob of either ("e/n*", "*limit*").
+static bool case_matches(const std::string& pattern, char problem, const std::string& name) {
+  if (pattern.empty()) return true;
+  const std::string full = std::string(1, problem) + "/" + name;
+  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), full.c_str(), 0) == 0;
+}
+
+int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& programs) {
+  const auto started = std::chrono::steady_clock::now();
+  std::string problems;
+  for (const auto* d : programs)
+    if (problems.find(d->problem) == std::string::npos) problems += d->problem;
+  std::vector<Case> cases;  // every problem's, in name order
+  for (char p : problems) {
+    std::vector<fs::path> dirs;
+    const fs::path top = o.cases_dir / std::string(1, p);
+    if (fs::is_directory(top))
+      for (const auto& e : fs::directory_iterator(top))
+        if (e.is_directory() && case_matches(o.case_name, p, e.path().filename().string())) dirs.push_back(e.path());
+    std::sort(dirs.begin(), dirs.end());
+    for (const auto& dir : dirs) cases.push_back({dir, std::string(1, p) + "/" + dir.filename().string()});
+  }
+  std::vector<Job> jobs;
+  for (const Case& c : cases)
+    for (const auto* d : programs)
+      if (d->problem == c.name[0] && applies(c, *d)) {
+        Job j;
+        j.c = &c, j.d = d, j.limits = limits_for(c, *d, o);
+        jobs.push_back(j);
+      }
+  if (jobs.empty()) {
+    std::fprintf(stderr, "judge: no case matches%s%s (cases are named letter/name, as printed)\n",
+                 o.case_name.empty() ? "" : " --case ", o.case_name.c_str());
+    return 1;
+  }
+
+  // The longest runs start first, so that the last to end is not a long one started late: programs
+  // with a time budget, then exhaustive ones, then by the size of the input.
+  std::vector<std::tuple<int, bool, uintmax_t>> weight;
+  for (const Job& j : jobs) {
+    std::error_code ec;
+    uintmax_t bytes = fs::file_size(j.c->dir / "in", ec);
+    weight.emplace_back(j.d->budget_ms, j.d->slow, ec ? 0 : bytes);
+  }
+  std::vector<size_t> start(jobs.size());
+  std::iota(start.begin(), start.end(), size_t(0));
+  std::stable_sort(start.begin(), start.end(), [&](size_t a, size_t b) { return weight[a] > weight[b]; });
+  const Paint paint{colour_wanted(stdout)};
+  Progress progress("judge", jobs.size());
+  size_t done = 0, failures = 0;
+  run_parallel(
+      jobs.size(), o.jobs, start,
+      [&](size_t i) { jobs[i].v = judge_case(*jobs[i].c, *jobs[i].d, o.bin_dir / jobs[i].d->name, jobs[i].limits, jobs[i].run); },
+      [&](size_t i) {
+        const Job& j = jobs[i];
+        ++done, failures += !j.expected();
+        if (o.verbose) {
+          progress.clear();
+          std::string w = j.v.word;
+          w.resize(std::max<size_t>(w.size(), 7), ' ');
+          std::printf("%s %-22s %-32s %7.3fs  %s\n", paint(w, j.expected() ? (j.v.word == "OK" ? GREEN : YELLOW) : RED).c_str(),
+                      j.d->name, j.c->name.c_str(), j.run.cpu_seconds, j.v.detail.c_str());
+          std::fflush(stdout);
+        }
+        progress.update(done, failures);
+      },
+      [&] { progress.update(done, failures); });
+  progress.clear();
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  if (o.verbose) std::printf("\n");
+  auto margins = margins_of(jobs, programs);
+  std::map<std::string, int> failed_words;
+  int expected_time = 0, warnings = 0;
+  for (char p : problems) {
+    std::vector<const Deliverable*> cols;
+    for (const auto* d : programs)
+      if (d->problem == p) cols.push_back(d);
+    std::vector<const Case*> rows;  // the cases with a run that is not OK
+    size_t runs = 0, ncases = 0;
+    for (const Case& c : cases) {
+      if (c.name[0] != p) continue;
+      ++ncases;
+      bool all_ok = true;
+      for (const Job& j : jobs)
+        if (j.c == &c) ++runs, all_ok &= j.v.word == "OK";
+      if (!all_ok) rows.push_back(&c);
+    }
+    if (runs == 0) continue;  // no case of this problem was chosen
+    std::printf("problem %c: %zu program%s on %zu cases, %zu runs; %s\n", p, cols.size(), cols.size() == 1 ? "" : "s",
+                ncases, runs, limits_text(problem_of(p)).c_str());
+    if (rows.empty()) {
+      std::printf("  %s\n", paint("every run OK", GREEN).c_str());
+    } else {
+      size_t width = 4;
+      for (const Case* c : rows) width = std::max(width, c->name.size());
+      std::printf("  %-*s", int(width), "case");
+      for (size_t k = 0; k < cols.size(); ++k) std::printf(" %2zu", k + 1);
+      std::printf("\n");
+      for (const Case* c : rows) {
+        std::string line = "  " + c->name + std::string(width - c->name.size(), ' '), blanks;
+        for (const Deliverable* d : cols) {
+          const Job* cell = nullptr;
+          for (const Job& j : jobs)
+            if (j.c == c && j.d == d) cell = &j;
+          if (!cell) {
+            blanks += "   ";  // the case does not apply to this program
+            continue;
+          }
+          char sym = symbol(*cell);
+          line += blanks + "  " + paint(std::string(1, sym), colour_of(sym));
+          blanks.clear();
+        }
+        std::printf("%s\n", line.c_str());
+      }
+      std::string legend;
+      for (size_t k = 0; k < cols.size(); ++k) legend += (k ? ", " : "") + std::to_string(k + 1) + " " + cols[k]->name;
+      std::printf("  %s\n", paint(legend + "; . OK, W WRONG, C CRASH, T TIME, t TIME of an exhaustive program "
+                                            "(expected), M MEMORY, O OUTPUT, - MISSING",
+                                  DIM).c_str());
+      for (const Job& j : jobs)
+        if (j.d->problem == p && !j.expected())
+          std::printf("  %s %s %s: %s\n", paint(j.v.word, RED).c_str(), j.d->name, j.c->name.c_str(), j.v.detail.c_str());
+    }
+    std::printf("  %-30s %7s  %-36s %7s %7s\n", "program", "passed", "slowest case", "cpu s", "margin");
+    for (const Margin& m : margins) {
+      if (m.d->problem != p || m.runs == 0) continue;
+      std::string name = std::string(m.d->name) + (m.d->slow ? " (exhaustive)" : "");
+      std::string passed = std::to_string(m.passed) + "/" + std::to_string(m.runs);
+      std::string slowest = m.slowest ? m.slowest->c->name : "-";
+      std::string cpu = m.slowest ? seconds_text(m.slowest->run.cpu_seconds) : "-";
+      std::string margin = m.d->slow ? (m.over_limit ? "past" : "-")
+                           : m.slowest ? margin_text(m.slowest->limits.cpu_seconds, m.slowest->run.cpu_seconds) : "-";
+      std::string note = m.d->slow && m.over_limit
+                             ? "past the limit on " + std::to_string(m.over_limit) + " case" + (m.over_limit == 1 ? "" : "s")
+                             : "";
+      if (!m.warning.empty()) note = paint("warning: " + m.warning, YELLOW), ++warnings;
+      std::printf("  %-30s %7s  %-36s %7s %7s  %s\n", name.c_str(), passed.c_str(), slowest.c_str(), cpu.c_str(),
+                  margin.c_str(), note.c_str());
+    }
+    std::printf("\n");
+  }
+  for (const Job& j : jobs) {
+    if (!j.expected()) ++failed_words[j.v.word];
+    expected_time += j.expected() && j.v.word == "TIME";
+  }
+  int failed = 0;
+  std::string kinds;
+  for (const auto& [word, n] : failed_words) failed += n, kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + word;
+  std::string total = std::to_string(jobs.size()) + " runs in " + format("%.1f", elapsed) + " s (-j " +
+                      std::to_string(o.jobs) + "): " + std::to_string(jobs.size() - size_t(failed) - size_t(expected_time)) + " OK";
+  if (expected_time) total += ", " + std::to_string(expected_time) + " past the limit as expected";
+  if (warnings) total += ", " + std::to_string(warnings) + " margin warning" + (warnings == 1 ? "" : "s");
+  if (failed) total += "; " + std::to_string(failed) + " failed (" + kinds + ")";
+  std::printf("%s\n", failed ? paint(total + " -- FAILED", RED).c_str() : paint(total, GREEN).c_str());
+  if (!o.report_dir.empty() && !write_cases_report(o, problems, jobs, programs, margins)) return 2;
+  return failed ? 1 : 0;
+}
