@@ -187,7 +187,7 @@ static const char USAGE[] =
     "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
-    "                    [--inputs DIR] [--verdicts FILE]\n"
+    "                    [--inputs DIR] [--verdicts FILE] [-j N] [--report DIR]\n"
     "       judge list [--tsv]\n"
     "       judge lint [--cases DIR] [--contracts [--tools DIR]]\n"
     "       judge --help\n";
@@ -290,7 +290,7 @@ static int bench_main(const std::vector<std::string>& args) {
 static int robust_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--sample=", "--seed=", "--write=", "--bin=", "--cases=", "--out=",
-                 "--limit=", "--memory=", "--inputs=", "--verdicts="},
+                 "--limit=", "--memory=", "--inputs=", "--verdicts=", "-j=", "--jobs=", "--report="},
                 USAGE);
   RobustOptions o;
   for (const auto& word : c.positional()) {
@@ -312,6 +312,8 @@ static int robust_main(const std::vector<std::string>& args) {
     if (!fs::is_directory(o.inputs_dir)) c.fail("no directory " + o.inputs_dir.string());
   }
   if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
+  if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
+  o.jobs = c.jobs(available_cores());
   if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   const bool own_build = o.bin_dir == own_directory();
   if (o.problems.empty())

@@ -8,11 +8,17 @@
 // the sanitizer build), a sanitizer message, a hang.
 #include "robust.h"
 
+#include "../report/json.h"
+#include "parallel.h"
 #include "process.h"
+#include "report_files.h"
 
 #include <signal.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -150,6 +156,31 @@ Outcome judge_run(const Deliverable& d, const Run& r) {
 
 }  // namespace
 
+namespace {
+
+std::string now_utc() {
+  std::time_t t = std::time(nullptr);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
+  return buf;
+}
+
+struct Job {
+  char problem;
+  const Deliverable* d;
+  size_t input;  // index into its problem's corpus
+  Run run;
+  Outcome out{false, ""};
+};
+
+// The verdict word of a robust run for the report: OK for a pass, else what went wrong.
+std::string verdict_word(const Job& j) {
+  if (j.out.pass) return "OK";
+  return j.run.timed_out ? "TIME" : "CRASH";
+}
+
+}  // namespace
+
 int run_robust(const RobustOptions& o) {
   int failures = 0;
   // --verdicts: "<input>\t<program>\t<pass|fail>\t<how>\t<seconds>\t<stderr file>" per run; the
@@ -159,8 +190,9 @@ int run_robust(const RobustOptions& o) {
     std::fprintf(stderr, "judge: cannot write %s\n", o.verdicts_file.c_str());
     return 2;
   }
-  std::printf("%-22s %7s %9s %7s %9s %8s\n", "deliverable", "inputs", "status 0", "errors",
-              "assertion", "failures");
+  std::map<char, std::vector<BadInput>> corpora;
+  std::vector<Job> jobs;
+  std::vector<const Deliverable*> missing;  // in the table's order, printed where they belong
   for (char p : o.problems) {
     size_t fixed = 0;
     auto corpus = o.inputs_dir.empty() ? corpus_of(p, o.cases_dir, 0x5eed0000ull + uint64_t(p), fixed)
@@ -180,42 +212,109 @@ int run_robust(const RobustOptions& o) {
     }
     for (const auto& d : DELIVERABLES) {
       if (d.problem != p || (!o.deliverable.empty() && o.deliverable != d.name)) continue;
-      fs::path binary = o.bin_dir / d.name;
-      if (!fs::exists(binary)) {
-        std::printf("%-22s MISSING %s\n", d.name, binary.c_str());
-        ++failures;
+      if (!fs::exists(o.bin_dir / d.name)) {
+        jobs.push_back({p, &d, SIZE_MAX, {}, {false, "missing"}});  // a row of its own, never run
         continue;
       }
-      std::map<std::string, int> counts;
-      std::vector<std::string> failed;
-      for (size_t i = 0; i < corpus.size(); ++i) {
-        Run r = run_program(binary, d, corpus[i].bytes, o.limit, o.memory_mb);
-        Outcome out = judge_run(d, r);
-        if (verdicts) {
-          fs::path err = o.verdicts_file.string() + "." + std::to_string(i) + "." + d.name + ".err";
-          write_file(err, r.error);
-          std::fprintf(verdicts, "%s\t%s\t%s\t%s\t%.3f\t%s\n", corpus[i].what.c_str(), d.name,
-                       out.pass ? "pass" : "fail", out.detail.c_str(), r.seconds, err.c_str());
-        }
-        if (out.pass) {
-          ++counts[out.detail];
-          continue;
-        }
-        fs::path saved = o.out_dir / d.name / (std::to_string(i) + ".in");
-        if (corpus[i].bytes) {
-          fs::create_directories(saved.parent_path());
-          write_file(saved, *corpus[i].bytes);
-        }
-        failed.push_back(corpus[i].what + ": " + out.detail + (corpus[i].bytes ? " (" + saved.string() + ")" : ""));
-      }
-      std::printf("%-22s %7zu %9d %7d %9d %8zu\n", d.name, corpus.size(), counts["status 0"],
-                  counts["error"], counts["assertion"], failed.size());
-      for (const auto& f : failed) std::printf("    FAILED %s\n", f.c_str());
-      std::fflush(stdout);
-      failures += int(failed.size());
+      for (size_t i = 0; i < corpus.size(); ++i) jobs.push_back({p, &d, i, {}, {false, ""}});
     }
+    corpora[p] = std::move(corpus);
   }
+
+  std::printf("%-22s %7s %9s %7s %9s %8s\n", "deliverable", "inputs", "status 0", "errors",
+              "assertion", "failures");
+  std::fflush(stdout);
+  Progress progress("robust", jobs.size());
+  size_t done = 0;
+  std::map<std::string, int> counts;
+  std::vector<std::string> failed;
+  run_parallel(
+      jobs.size(), o.jobs, {},
+      [&](size_t k) {
+        Job& j = jobs[k];
+        if (j.input == SIZE_MAX) return;
+        j.run = run_program(o.bin_dir / j.d->name, *j.d, corpora[j.problem][j.input].bytes, o.limit, o.memory_mb);
+        j.out = judge_run(*j.d, j.run);
+      },
+      [&](size_t k) {
+        Job& j = jobs[k];
+        ++done;
+        if (j.input == SIZE_MAX) {
+          progress.clear();
+          std::printf("%-22s MISSING %s\n", j.d->name, (o.bin_dir / j.d->name).c_str());
+          ++failures;
+        } else {
+          const BadInput& in = corpora[j.problem][j.input];
+          if (verdicts) {
+            fs::path err = o.verdicts_file.string() + "." + std::to_string(j.input) + "." + j.d->name + ".err";
+            write_file(err, j.run.error);
+            std::fprintf(verdicts, "%s\t%s\t%s\t%s\t%.3f\t%s\n", in.what.c_str(), j.d->name, j.out.pass ? "pass" : "fail",
+                         j.out.detail.c_str(), j.run.seconds, err.c_str());
+          }
+          if (j.out.pass) {
+            ++counts[j.out.detail];
+          } else {
+            fs::path saved = o.out_dir / j.d->name / (std::to_string(j.input) + ".in");
+            if (in.bytes) {
+              fs::create_directories(saved.parent_path());
+              write_file(saved, *in.bytes);
+            }
+            failed.push_back(in.what + ": " + j.out.detail + (in.bytes ? " (" + saved.string() + ")" : ""));
+          }
+          const bool last = k + 1 == jobs.size() || jobs[k + 1].d != j.d;
+          if (last) {  // the program's row, once its last input is judged
+            progress.clear();
+            std::printf("%-22s %7zu %9d %7d %9d %8zu\n", j.d->name, corpora[j.problem].size(), counts["status 0"],
+                        counts["error"], counts["assertion"], failed.size());
+            for (const auto& f : failed) std::printf("    FAILED %s\n", f.c_str());
+            std::fflush(stdout);
+            failures += int(failed.size());
+            counts.clear(), failed.clear();
+          }
+        }
+        progress.update(done, size_t(failures) + failed.size());
+      },
+      [&] { progress.update(done, size_t(failures) + failed.size()); });
+  progress.clear();
   if (verdicts) std::fclose(verdicts);
   std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
+  if (!o.report_dir.empty()) {
+    report::Json js;
+    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs").field("started", now_utc());
+    js.field("jobs", o.jobs).key("problems").begin_array();
+    for (char p : o.problems) {
+      js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", o.limit);
+      js.field("memory_mib", o.memory_mb).field("output_mib", 0).key("programs").begin_array();
+      for (const auto& d : DELIVERABLES)
+        if (d.problem == p && (o.deliverable.empty() || o.deliverable == d.name)) js.value(d.name);
+      js.end_array().key("cases").begin_array();
+      for (const auto& in : corpora[p]) js.value(in.what);
+      js.end_array().end_object();
+    }
+    js.end_array().key("runs").begin_array();
+    int ok = 0;
+    std::vector<report::TestSuite> suites;
+    for (const Job& j : jobs) {
+      const std::string what = j.input == SIZE_MAX ? "(not run)" : corpora[j.problem][j.input].what;
+      const std::string word = j.input == SIZE_MAX ? "MISSING" : verdict_word(j);
+      ok += word == "OK";
+      js.begin_object().field("problem", std::string(1, j.problem)).field("program", j.d->name).field("case", what);
+      js.field("verdict", word).field("expected", word == "OK").field("detail", j.out.detail);
+      js.field("cpu_s", j.run.cpu_seconds).field("wall_s", j.run.seconds).field("peak_kb", j.run.max_rss_kb);
+      js.field("limit_s", o.limit).end_object();
+      if (suites.empty() || suites.back().name != std::string("robust.") + j.problem)
+        suites.push_back({std::string("robust.") + j.problem, {}});
+      report::TestCase t;
+      t.classname = std::string("robust.") + j.problem + "." + j.d->name;
+      t.name = what;
+      t.seconds = j.run.seconds;
+      if (word != "OK") t.failure_type = word, t.failure_message = word + ": " + j.out.detail;
+      suites.back().cases.push_back(t);
+    }
+    js.end_array().key("margins").begin_array().end_array();
+    js.key("summary").begin_object().field("runs", int(jobs.size())).field("ok", ok);
+    js.field("failed", int(jobs.size()) - ok).field("expected_time", 0).end_object().end_object();
+    if (!write_report_files(o.report_dir, "robust", js.text(), suites)) return 2;
+  }
   return failures ? 1 : 0;
 }

@@ -15,6 +15,8 @@ struct RobustOptions {
   long memory_mb = 0;  // > 0: every run under an address-space limit of this many MiB
   std::filesystem::path inputs_dir;    // not empty: these files are the corpus, not the derived one
   std::filesystem::path verdicts_file; // not empty: one line per run, for scripts (fuzz/run)
+  std::filesystem::path report_dir;    // not empty: robust.json, robust.xml and the page there
+  int jobs = 1;
 };
 
 int run_robust(const RobustOptions& o);
