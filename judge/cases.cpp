@@ -363,9 +363,10 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
       }
       std::string legend;
       for (size_t k = 0; k < cols.size(); ++k) legend += (k ? ", " : "") + std::to_string(k + 1) + " " + cols[k]->name;
-      std::printf("  %s\n", paint(legend + "; . OK, W WRONG, C CRASH, T TIME, t TIME of an exhaustive program "
-                                            "(expected), M MEMORY, O OUTPUT, - MISSING",
-                                  DIM).c_str());
+      std::printf("  %s\n  %s\n", paint(legend, DIM).c_str(),
+                  paint(". OK  W WRONG  C CRASH  T TIME  t TIME of an exhaustive program (expected)  M MEMORY  "
+                        "O OUTPUT  - MISSING",
+                        DIM).c_str());
       for (const Job& j : jobs)
         if (j.d->problem == p && !j.expected())
           std::printf("  %s %s %s: %s\n", paint(j.v.word, RED).c_str(), j.d->name, j.c->name.c_str(), j.v.detail.c_str());
@@ -383,8 +384,12 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
                              ? "past the limit on " + std::to_string(m.over_limit) + " case" + (m.over_limit == 1 ? "" : "s")
                              : "";
       if (!m.warning.empty()) note = paint("warning: " + m.warning, YELLOW), ++warnings;
-      std::printf("  %-30s %7s  %-36s %7s %7s  %s\n", name.c_str(), passed.c_str(), slowest.c_str(), cpu.c_str(),
-                  margin.c_str(), note.c_str());
+      char row[512];
+      std::snprintf(row, sizeof row, "  %-30s %7s  %-36s %7s %7s  %s", name.c_str(), passed.c_str(), slowest.c_str(),
+                    cpu.c_str(), margin.c_str(), note.c_str());
+      std::string line = row;
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      std::printf("%s\n", line.c_str());
     }
     std::printf("\n");
   }

@@ -11,3 +11,12 @@ if [ "$table" != "$known" ]; then
   exit 1
 fi
 echo "README.md lists the $(printf '%s\n' "$known" | wc -l) deliverables of the judge's table"
+# The README's table of limits gives each problem's limits as the registry holds them.
+limits=$(sed -n 's/^| \([A-K]\) | \([0-9.]*\) s | \([0-9]*\) MiB | \([0-9]*\) MiB |$/\1 \2 \3 \4/p' "$2" | tr 'A-Z' 'a-z' | sort)
+known=$("$1" list --tsv | awk -F '\t' 'NR > 1 { print $2, $12 / 1000, $13, $14 }' | sort -u)
+if [ "$limits" != "$known" ]; then
+  echo "README.md's limits and judge/deliverables.h's differ:"
+  echo "README:"; printf '%s\n' "$limits"; echo "registry:"; printf '%s\n' "$known"
+  exit 1
+fi
+echo "README.md gives the limits of the judge's table"
