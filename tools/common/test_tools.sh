@@ -15,6 +15,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail=0
 complain() { echo "$*"; fail=1; }
+. "$(dirname "$0")/candidates.sh"
 
 if [ -f "$fix/check/table" ]; then
   grep -v '^#' "$fix/check/table" > "$tmp/check"
@@ -55,11 +56,7 @@ for size in tiny small medium; do
     { [ $size = small ] && [ $seed -le 3 ]; } || { [ $size = medium ] && [ $seed -le 6 ]; } || continue
     rm -rf "$tmp/c"
     "$bin/shrink_$l" "$tmp/a.in" "$tmp/c" || complain "shrink_$l failed on gen_$l $seed $size"
-    for c in "$tmp"/c/*.in; do
-      [ -e "$c" ] || continue
-      v=$("$bin/validate_$l" "$c") || complain "shrink_$l candidate $c of gen_$l $seed $size is invalid: $v"
-      cmp -s "$c" "$tmp/a.in" && complain "shrink_$l candidate $c of gen_$l $seed $size equals the input"
-    done
+    check_candidates "$bin/validate_$l" "$tmp/a.in" "$tmp/c" "gen_$l $seed $size" || fail=1
   done
 done
 # Every named benchmark test: the same bytes twice, and within the contract of some program (the
