@@ -238,7 +238,7 @@ struct Options {
 static const char USAGE[] =
     "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
     "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
-    "                   [--runs N] [--limit SECONDS]\n"
+    "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
     "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
     "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
@@ -376,7 +376,9 @@ static int stress_main(const std::vector<std::string>& args) {
 
 static int bench_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
-                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit="}, USAGE);
+                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit=", "-j=",
+                 "--jobs=", "--time-limit=", "--report="},
+                USAGE);
   if (c.positional().size() != 1) c.fail("judge bench takes one directory of tests");
   BenchOptions o;
   o.dir = fs::absolute(c.positional()[0]);
@@ -387,6 +389,9 @@ static int bench_main(const std::vector<std::string>& args) {
   if (c.has("--baseline-bin")) o.baseline_dir = fs::absolute(c.text("--baseline-bin"));
   o.runs = int(c.integer("--runs", 5, 1, 1000));
   o.limit = c.seconds("--limit", 300);
+  o.jobs = c.jobs(available_cores());
+  o.time_limit = c.seconds("--time-limit", 0);
+  if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
   return run_bench(o);
 }
 
