@@ -17,6 +17,7 @@
 
 #include <ctime>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -382,10 +383,21 @@ int run_bench(const BenchOptions& o) {
   const bool baseline = !o.baseline_dir.empty();
   const std::string started = utc_now();
   std::vector<fs::path> tests;
-  if (fs::is_directory(o.dir))
-    for (const auto& e : fs::directory_iterator(o.dir))
-      if (e.path().extension() == ".in") tests.push_back(e.path());
-  std::sort(tests.begin(), tests.end());
+  for (const auto& dir : o.dirs) {
+    std::vector<fs::path> in_dir;
+    if (fs::is_directory(dir))
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".in") in_dir.push_back(e.path());
+    // The named tests by name, then each series from its smallest size up.
+    auto key = [](const fs::path& in) {
+      fs::path size_file = in;
+      auto size = words(read_file(size_file.replace_extension(".size")).value_or(""));
+      return size.size() == 2 ? std::tuple(1, size[0], std::atol(size[1].c_str()), in.stem().string())
+                              : std::tuple(0, std::string(), 0L, in.stem().string());
+    };
+    std::sort(in_dir.begin(), in_dir.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+    tests.insert(tests.end(), in_dir.begin(), in_dir.end());
+  }
 
   // Every program on every test, in the table's order, before anything runs.
   std::vector<Job> jobs;
@@ -467,13 +479,14 @@ int run_bench(const BenchOptions& o) {
   }
   const auto margins = margins_of(jobs, o);
   if (!margins.empty()) {
-    std::printf("\n%-22s %-22s %9s %8s %-12s %s\n", "deliverable", "slowest test", "cpu s", "limit s", "margin",
+    std::printf("\n%-22s %-22s %9s %8s %-14s %s\n", "deliverable", "slowest test", "cpu s", "limit s", "margin",
                 "warning");
     for (const Margin& m : margins) {
       char cpu[32], margin[32];
       std::snprintf(cpu, sizeof cpu, m.timed_out ? ">%.3f" : "%.3f", m.slowest);
-      std::snprintf(margin, sizeof margin, m.timed_out ? "<%.2fx" : "%.2fx", m.margin);
-      std::printf("%-22s %-22s %9s %8.3f %-12s %s\n", m.d->name, m.slowest_test.c_str(), cpu, m.limit,
+      std::snprintf(margin, sizeof margin, m.margin >= 100 ? "%s%.0fx" : m.margin >= 1 ? "%s%.1fx" : "%s%.2fx",
+                    m.timed_out ? "<" : "", m.margin);
+      std::printf("%-22s %-22s %9s %8.3f %-14s %s\n", m.d->name, m.slowest_test.c_str(), cpu, m.limit,
                   (std::string("margin ") + margin).c_str(), m.warning.empty() ? "" : ("WARNING: " + m.warning).c_str());
     }
   }

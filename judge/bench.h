@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct BenchOptions {
-  std::filesystem::path dir;           // <test>.in, <test>.run and optional <test>.work, <test>.size files
+  // Each holds <test>.in, <test>.run and optional <test>.work, <test>.size files; taken in this order.
+  std::vector<std::filesystem::path> dirs;
   std::filesystem::path bin_dir;       // the programs under test
   std::filesystem::path baseline_dir;  // empty: no baseline
   std::filesystem::path report_dir;    // not empty: bench.json is written there

@@ -237,7 +237,7 @@ struct Options {
 
 static const char USAGE[] =
     "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
-    "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
+    "       judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
     "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
     "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
@@ -379,10 +379,12 @@ static int bench_main(const std::vector<std::string>& args) {
                 {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit=", "-j=",
                  "--jobs=", "--time-limit=", "--report="},
                 USAGE);
-  if (c.positional().size() != 1) c.fail("judge bench takes one directory of tests");
+  if (c.positional().empty()) c.fail("judge bench takes one or more directories of tests");
   BenchOptions o;
-  o.dir = fs::absolute(c.positional()[0]);
-  if (!fs::is_directory(o.dir)) c.fail("no directory " + o.dir.string());
+  for (const auto& dir : c.positional()) {
+    o.dirs.push_back(fs::absolute(dir));
+    if (!fs::is_directory(o.dirs.back())) c.fail("no directory " + o.dirs.back().string());
+  }
   if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
