@@ -183,8 +183,9 @@ void time_job(Job& j, const BenchOptions& o) {
 
 // ---- scaling --------------------------------------------------------------------------------------
 
-// Points below this median CPU time are mostly process start and page faults, not the method.
-constexpr double MIN_FIT_CPU = 0.005;
+// Points below this median CPU time say more about the process's start, its static tables and page
+// faults (2-5 ms together here) than about the method: at 20 ms those shift a point by 25% at most.
+constexpr double MIN_FIT_CPU = 0.020;
 // A fitted exponent within this of the stated one is "ok". Over a series spanning 30-100x in n, a
 // 10-30% wobble of single points moves the slope by about 0.1, and fixed costs (static tables, the
 // process itself) pull the small sizes up; a log factor adds 0.1-0.2. So 0.3 tells n from n^2 but
