@@ -4,13 +4,21 @@
 // of the baseline's, so a slow spell of the machine falls on both; the sides' outputs must be the
 // same bytes, and a ratio (baseline median / new median) says how much faster the new build is.
 // <test>.work lines "<program> <count> <unit>" add a rate, count / median seconds, per side.
+// <test>.size "<series> <n>" puts the test in a scaling series at size n: per program and series a
+// least-squares exponent of CPU time in n is set beside the method's stated cost. Per program, its
+// slowest median CPU time over the tests is set against the problem's time limit (a margin).
 //
 // The judge never holds an input or an output in memory while a program runs: a forked child's peak
 // memory counts the pages it shares with the judge, so a large judge would inflate every figure.
+// json.h first: declared before <iomanip>, its unqualified quoted() cannot meet std::quoted.
+#include "../report/json.h"
+#include "report_files.h"
 #include "bench.h"
 #include "process.h"
 
+#include <ctime>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -29,14 +37,22 @@ struct Sample {
   }
 };
 
-// FNV-1a over the file's bytes.
+// FNV-1a over the file's bytes with every "\r\n" taken as "\n", so that a program writing CR LF and
+// one writing LF the same lines get the same hash and count; `bytes` counts what was hashed.
 bool hash_file(const fs::path& p, uint64_t& bytes, uint64_t& hash) {
   FILE* f = std::fopen(p.c_str(), "rb");
   if (!f) return false;
   hash = 1469598103934665603ull, bytes = 0;
+  auto add = [&](unsigned char c) { hash = (hash ^ c) * 1099511628211ull, ++bytes; };
+  bool cr = false;  // a "\r" held back until the next byte shows whether it ends a line
   unsigned char buf[1 << 16];
-  for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0; bytes += got)
-    for (size_t i = 0; i < got; ++i) hash = (hash ^ buf[i]) * 1099511628211ull;
+  for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;)
+    for (size_t i = 0; i < got; ++i) {
+      if (cr && buf[i] != '\n') add('\r');
+      cr = buf[i] == '\r';
+      if (!cr) add(buf[i]);
+    }
+  if (cr) add('\r');
   std::fclose(f);
   return true;
 }
@@ -143,72 +159,347 @@ std::map<std::string, Work> read_work(const fs::path& p) {
   return r;
 }
 
+// One program on one test: both sides' runs, interleaved.
+struct Job {
+  std::string test, series;  // series empty: the test is in none
+  long size = 0;
+  fs::path input, binary, base_binary;
+  const Deliverable* d = nullptr;
+  bool missing = false, compare = false;
+  std::optional<Work> rate;
+  Side now, base;
+};
+
+void time_job(Job& j, const BenchOptions& o) {
+  // A side that ran out of time once is not run again on this test: its figure is the limit.
+  for (int r = 0; r < o.runs; ++r) {
+    if (r == 0 || !j.now.samples.back().timed_out)
+      j.now.samples.push_back(time_run(j.binary, *j.d, j.input, o.limit));
+    if (j.compare && (r == 0 || !j.base.samples.back().timed_out))
+      j.base.samples.push_back(time_run(j.base_binary, *j.d, j.input, o.limit));
+  }
+  j.now.summarise();
+  if (j.compare) j.base.summarise();
+}
+
+// ---- scaling --------------------------------------------------------------------------------------
+
+// Points below this median CPU time say more about the process's start, its static tables and page
+// faults (2-5 ms together here) than about the method: at 20 ms those shift a point by 25% at most.
+constexpr double MIN_FIT_CPU = 0.020;
+// A fitted exponent within this of the stated one is "ok". Over a series spanning 30-100x in n, a
+// 10-30% wobble of single points moves the slope by about 0.1, and fixed costs (static tables, the
+// process itself) pull the small sizes up; a log factor adds 0.1-0.2. So 0.3 tells n from n^2 but
+// not n from n log n.
+constexpr double FIT_TOLERANCE = 0.3;
+
+double slope(const std::vector<double>& x, const std::vector<double>& y) {
+  double mx = 0, my = 0;
+  for (size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
+  mx /= double(x.size()), my /= double(x.size());
+  double sxy = 0, sxx = 0;
+  for (size_t i = 0; i < x.size(); ++i) sxy += (x[i] - mx) * (y[i] - my), sxx += (x[i] - mx) * (x[i] - mx);
+  return sxx > 0 ? sxy / sxx : 0;
+}
+
+// A stated cost "1", "n", "n^2", "n log n", "n log^2 n", "n^2 log n", ... as the powers (a, b) of
+// n^a (log n)^b; false when empty or not of that form.
+bool cost_powers(const std::string& cost, double& a, double& b) {
+  auto w = words(cost);
+  a = b = 0;
+  if (w.empty()) return false;
+  if (w.size() == 1 && w[0] == "1") return true;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const std::string& t = w[i];
+    if (t == "n") a += 1;
+    else if (t.rfind("n^", 0) == 0) a += std::atof(t.c_str() + 2);
+    else if ((t == "log" || t.rfind("log^", 0) == 0) && i + 1 < w.size() && w[i + 1] == "n") {
+      b += t == "log" ? 1 : std::atof(t.c_str() + 4);
+      ++i;
+    } else return false;
+  }
+  return true;
+}
+
+struct Fit {
+  const Deliverable* d;
+  std::string series;
+  int points = 0;
+  bool too_fast = false;  // some points left out for being below MIN_FIT_CPU
+  double exponent = 0, stated = 0;
+  bool has_stated = false;
+  std::string verdict;
+};
+
+// Per program and series, in the order they first appear: log median CPU time on log n.
+std::vector<Fit> fits_of(const std::vector<Job>& jobs) {
+  std::vector<Fit> fits;
+  std::map<std::pair<std::string, std::string>, std::vector<const Job*>> by;
+  for (const Job& j : jobs) {
+    if (j.series.empty() || j.missing || j.size <= 1) continue;
+    auto& list = by[{j.d->name, j.series}];
+    if (list.empty()) fits.push_back(Fit{j.d, j.series, 0, false, 0, 0, false, ""});
+    list.push_back(&j);
+  }
+  for (Fit& f : fits) {
+    std::vector<double> x, y, ns;
+    for (const Job* j : by[{f.d->name, f.series}]) {
+      if (!j->now.ok) continue;  // out of time or failed: no figure to fit
+      if (j->now.cpu < MIN_FIT_CPU) {
+        f.too_fast = true;
+        continue;
+      }
+      x.push_back(std::log(double(j->size))), y.push_back(std::log(j->now.cpu)), ns.push_back(double(j->size));
+    }
+    f.points = int(x.size());
+    double a, b;
+    f.has_stated = cost_powers(f.d->cost, a, b);
+    if (f.points < 3) {
+      f.verdict = f.too_fast ? "too fast to fit" : "too few points";
+      continue;
+    }
+    f.exponent = slope(x, y);
+    if (!f.has_stated) {
+      f.verdict = "no stated cost";
+      continue;
+    }
+    std::vector<double> stated;
+    for (double n : ns) stated.push_back(a * std::log(n) + b * std::log(std::log(n)));
+    f.stated = slope(x, stated);
+    f.verdict = std::fabs(f.exponent - f.stated) <= FIT_TOLERANCE ? "ok" : "differs";
+  }
+  return fits;
+}
+
+// ---- margins --------------------------------------------------------------------------------------
+
+struct Margin {
+  const Deliverable* d;
+  std::string slowest_test;
+  double slowest = 0, limit = 0, margin = 0;
+  bool timed_out = false;  // the slowest ran out of the bench's own time
+  std::string warning;
+};
+
+// Per program, in registry order: its slowest median CPU time over the tests it answered or ran out
+// of time on, against the limit.
+std::vector<Margin> margins_of(const std::vector<Job>& jobs, const BenchOptions& o) {
+  std::vector<Margin> margins;
+  for (const Deliverable& d : DELIVERABLES) {
+    Margin m{&d, "", 0, 0, 0, false, ""};
+    m.limit = o.time_limit > 0 ? o.time_limit : problem_of(d.problem).time_limit_ms / 1000.0;
+    bool any = false;
+    for (const Job& j : jobs) {
+      if (j.d != &d || j.missing || j.now.failed()) continue;
+      double cpu = j.now.timed_out() ? std::max(j.now.cpu, o.limit) : j.now.cpu;
+      if (!any || cpu > m.slowest) m.slowest = cpu, m.slowest_test = j.test, m.timed_out = j.now.timed_out();
+      any = true;
+    }
+    if (!any) continue;
+    m.margin = m.slowest > 0 ? m.limit / m.slowest : INFINITY;
+    if (d.slow && m.slowest <= m.limit) m.warning = "exhaustive, but never past the limit on these tests";
+    else if (!d.slow && m.slowest > m.limit) m.warning = "over the limit";
+    else if (!d.slow && m.margin < 2) m.warning = "within 2x of the limit";
+    margins.push_back(m);
+  }
+  return margins;
+}
+
+// ---- the report file ------------------------------------------------------------------------------
+
+std::string utc_now() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+void json_side(report::Json& js, const Job& j, const Side& s, const char* side, bool baseline) {
+  js.begin_object();
+  js.field("problem", std::string(1, j.d->problem)).field("program", j.d->name).field("test", j.test);
+  if (!j.series.empty()) js.field("series", j.series).field("size", j.size);
+  if (baseline) js.field("side", side);
+  if (j.missing) {
+    js.field("exit", "MISSING");
+    js.end_object();
+    return;
+  }
+  js.field("exit", s.exit);
+  js.key("cpu_s").begin_array();
+  for (const Sample& x : s.samples) js.value(x.cpu);
+  js.end_array().key("wall_s").begin_array();
+  for (const Sample& x : s.samples) js.value(x.wall);
+  js.end_array();
+  js.field("median_cpu_s", s.cpu).field("median_wall_s", s.wall).field("min_wall_s", s.lo);
+  js.field("max_wall_s", s.hi).field("peak_mb", s.mb).field("output", s.output());
+  js.end_object();
+}
+
+bool write_report(const BenchOptions& o, const std::string& started, const std::vector<Job>& jobs,
+                  const std::vector<Fit>& fits, const std::vector<Margin>& margins) {
+  const bool baseline = !o.baseline_dir.empty();
+  report::Json js;
+  js.begin_object().field("kind", "bench").field("title", "judge bench").field("started", started);
+  js.field("jobs", o.jobs).field("runs_per_program", o.runs);
+  js.key("results").begin_array();
+  for (const Job& j : jobs) {
+    json_side(js, j, j.now, "new", baseline);
+    if (j.compare) json_side(js, j, j.base, "baseline", baseline);
+  }
+  js.end_array().key("fits").begin_array();
+  for (const Fit& f : fits) {
+    js.begin_object().field("problem", std::string(1, f.d->problem)).field("program", f.d->name);
+    js.field("series", f.series).key("exponent");
+    if (f.points >= 3) js.value(f.exponent);
+    else js.null();
+    js.field("stated_cost", f.d->cost).key("stated_exponent");
+    if (f.points >= 3 && f.has_stated) js.value(f.stated);
+    else js.null();
+    js.field("verdict", f.verdict).end_object();
+  }
+  js.end_array().key("margins").begin_array();
+  for (const Margin& m : margins) {
+    js.begin_object().field("problem", std::string(1, m.d->problem)).field("program", m.d->name);
+    js.field("slow", m.d->slow).field("slowest_test", m.slowest_test).field("slowest_cpu_s", m.slowest);
+    js.field("limit_s", m.limit).field("margin", m.margin).field("warning", m.warning).end_object();
+  }
+  js.end_array().end_object();
+  // JUnit: one test per program and benchmark test; a crash, a refusal or a missing program fails it.
+  std::vector<report::TestSuite> suites;
+  for (const Job& j : jobs) {
+    const std::string suite = std::string("bench.") + j.d->problem;
+    if (suites.empty() || suites.back().name != suite) suites.push_back({suite, {}});
+    report::TestCase t;
+    t.classname = suite + "." + j.d->name;
+    t.name = j.test;
+    if (j.missing) t.failure_type = "MISSING", t.failure_message = "MISSING: " + j.binary.string();
+    else {
+      t.seconds = j.now.wall;
+      if (j.now.failed()) t.failure_type = "CRASH", t.failure_message = "exit " + j.now.exit;
+      t.system_out = "median CPU " + std::to_string(j.now.cpu) + " s, wall " + std::to_string(j.now.wall) + " s, " +
+                     j.now.output();
+    }
+    suites.back().cases.push_back(t);
+  }
+  return write_report_files(o.report_dir, "bench", js.text(), suites);
+}
+
 }  // namespace
 
 int run_bench(const BenchOptions& o) {
   const bool baseline = !o.baseline_dir.empty();
-  std::printf("%-22s %-22s %-8s %-10s %8s %-15s %8s %8s %-18s %s\n", "test", "deliverable",
-              baseline ? "side" : "", "exit", "wall s", "(min-max)", "cpu s", "peak MB", "rate",
-              "output");
+  const std::string started = utc_now();
   std::vector<fs::path> tests;
-  if (fs::is_directory(o.dir))
-    for (const auto& e : fs::directory_iterator(o.dir))
-      if (e.path().extension() == ".in") tests.push_back(e.path());
-  std::sort(tests.begin(), tests.end());
-  int failures = 0;
+  for (const auto& dir : o.dirs) {
+    std::vector<fs::path> in_dir;
+    if (fs::is_directory(dir))
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".in") in_dir.push_back(e.path());
+    // The named tests by name, then each series from its smallest size up.
+    auto key = [](const fs::path& in) {
+      fs::path size_file = in;
+      auto size = words(read_file(size_file.replace_extension(".size")).value_or(""));
+      return size.size() == 2 ? std::tuple(1, size[0], std::atol(size[1].c_str()), in.stem().string())
+                              : std::tuple(0, std::string(), 0L, in.stem().string());
+    };
+    std::sort(in_dir.begin(), in_dir.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+    tests.insert(tests.end(), in_dir.begin(), in_dir.end());
+  }
+
+  // Every program on every test, in the table's order, before anything runs.
+  std::vector<Job> jobs;
   for (const auto& in_path : tests) {
-    fs::path run_list = in_path, work_list = in_path;
-    run_list.replace_extension(".run"), work_list.replace_extension(".work");
+    fs::path run_list = in_path, work_list = in_path, size_file = in_path;
+    run_list.replace_extension(".run"), work_list.replace_extension(".work"), size_file.replace_extension(".size");
     auto work = read_work(work_list);
-    const std::string test = in_path.stem().string();
+    auto size = words(read_file(size_file).value_or(""));
     for (const auto& name : words(read_file(run_list).value_or(""))) {
-      const Deliverable* d = nullptr;
+      Job j;
       for (const auto& e : DELIVERABLES)
-        if (name == e.name) d = &e;
-      if (!d) {
+        if (name == e.name) j.d = &e;
+      if (!j.d) {
         std::fprintf(stderr, "judge: %s names unknown deliverable %s\n", run_list.c_str(), name.c_str());
         return 2;
       }
-      if ((!o.problem.empty() && o.problem[0] != d->problem) ||
-          (!o.deliverable.empty() && o.deliverable != d->name))
+      if ((!o.problem.empty() && o.problem[0] != j.d->problem) ||
+          (!o.deliverable.empty() && o.deliverable != j.d->name))
         continue;
-      fs::path binary = o.bin_dir / d->name, base_binary = o.baseline_dir / d->name;
-      if (!fs::exists(binary)) {
-        std::printf("%-22s %-22s %-8s MISSING %s\n", test.c_str(), d->name, baseline ? "new" : "",
-                    binary.c_str());
-        ++failures;
-        continue;
-      }
-      const bool compare = baseline && fs::exists(base_binary);
-      // A side that ran out of time once is not run again on this test: its figure is the limit.
-      Side now, base;
-      for (int r = 0; r < o.runs; ++r) {
-        if (r == 0 || !now.samples.back().timed_out)
-          now.samples.push_back(time_run(binary, *d, in_path, o.limit));
-        if (compare && (r == 0 || !base.samples.back().timed_out))
-          base.samples.push_back(time_run(base_binary, *d, in_path, o.limit));
-      }
+      j.test = in_path.stem().string(), j.input = in_path;
+      if (size.size() == 2) j.series = size[0], j.size = std::atol(size[1].c_str());
+      j.binary = o.bin_dir / j.d->name, j.base_binary = o.baseline_dir / j.d->name;
+      j.missing = !fs::exists(j.binary);
+      j.compare = !j.missing && baseline && fs::exists(j.base_binary);
       auto w = work.find(name);
-      const Work* rate = w == work.end() ? nullptr : &w->second;
-      now.summarise();
-      print_row(test.c_str(), d->name, baseline ? "new" : "", now, rate);
-      failures += now.failed();
-      if (baseline && !compare) {
-        std::printf("%-22s %-22s %-8s not in the baseline\n", "", "", "baseline");
-      } else if (compare) {
-        base.summarise();
-        print_row("", "", "baseline", base, rate);
-        bool match = same_outputs(now, base);
-        failures += base.failed() + !match;
-        // The fastest runs' ratio beside the medians': on a busy machine it is often the steadier.
-        char fastest[32];
-        std::snprintf(fastest, sizeof fastest, "fastest %.2fx", base.lo / now.lo);
-        std::printf("%-22s %-22s %-8s %-10s %7.2fx %-15s %8s %7.2fx %-18s %s\n", "", "", "ratio",
-                    "speed", base.wall / now.wall, fastest, "", now.mb / base.mb, "memory",
-                    match ? "outputs match" : "OUTPUTS DIFFER");
-      }
-      std::fflush(stdout);
+      if (w != work.end()) j.rate = w->second;
+      jobs.push_back(std::move(j));
     }
   }
+
+  std::printf("%-22s %-22s %-8s %-10s %8s %-15s %8s %8s %-18s %s\n", "test", "deliverable",
+              baseline ? "side" : "", "exit", "wall s", "(min-max)", "cpu s", "peak MB", "rate",
+              "output");
+  int failures = 0;
+  run_parallel(
+      jobs.size(), o.jobs,
+      [&](size_t i) {
+        if (!jobs[i].missing) time_job(jobs[i], o);
+      },
+      [&](size_t i) {
+        const Job& j = jobs[i];
+        const Work* rate = j.rate ? &*j.rate : nullptr;
+        if (j.missing) {
+          std::printf("%-22s %-22s %-8s MISSING %s\n", j.test.c_str(), j.d->name, baseline ? "new" : "",
+                      j.binary.c_str());
+          ++failures;
+        } else {
+          print_row(j.test.c_str(), j.d->name, baseline ? "new" : "", j.now, rate);
+          failures += j.now.failed();
+          if (baseline && !j.compare) {
+            std::printf("%-22s %-22s %-8s not in the baseline\n", "", "", "baseline");
+          } else if (j.compare) {
+            print_row("", "", "baseline", j.base, rate);
+            bool match = same_outputs(j.now, j.base);
+            failures += j.base.failed() + !match;
+            // The fastest runs' ratio beside the medians': on a busy machine it is often the steadier.
+            char fastest[32];
+            std::snprintf(fastest, sizeof fastest, "fastest %.2fx", j.base.lo / j.now.lo);
+            std::printf("%-22s %-22s %-8s %-10s %7.2fx %-15s %8s %7.2fx %-18s %s\n", "", "", "ratio",
+                        "speed", j.base.wall / j.now.wall, fastest, "", j.now.mb / j.base.mb, "memory",
+                        match ? "outputs match" : "OUTPUTS DIFFER");
+          }
+        }
+        std::fflush(stdout);
+      });
+
+  // The work tree's side only: the baseline's scaling is its own bench's.
+  const auto fits = fits_of(jobs);
+  if (!fits.empty()) {
+    std::printf("\n%-22s %-10s %6s %9s %9s  %-10s %s\n", "deliverable", "series", "points", "exponent",
+                "stated", "cost", "verdict");
+    for (const Fit& f : fits) {
+      char e[16] = "-", s[16] = "-";
+      if (f.points >= 3) std::snprintf(e, sizeof e, "%.2f", f.exponent);
+      if (f.points >= 3 && f.has_stated) std::snprintf(s, sizeof s, "%.2f", f.stated);
+      std::printf("%-22s %-10s %6d %9s %9s  %-10s %s\n", f.d->name, f.series.c_str(), f.points, e, s,
+                  *f.d->cost ? f.d->cost : "-", f.verdict.c_str());
+    }
+  }
+  const auto margins = margins_of(jobs, o);
+  if (!margins.empty()) {
+    std::printf("\n%-22s %-22s %9s %8s %-14s %s\n", "deliverable", "slowest test", "cpu s", "limit s", "margin",
+                "warning");
+    for (const Margin& m : margins) {
+      char cpu[32], margin[32];
+      std::snprintf(cpu, sizeof cpu, m.timed_out ? ">%.3f" : "%.3f", m.slowest);
+      std::snprintf(margin, sizeof margin, m.margin >= 100 ? "%s%.0fx" : m.margin >= 1 ? "%s%.1fx" : "%s%.2fx",
+                    m.timed_out ? "<" : "", m.margin);
+      std::printf("%-22s %-22s %9s %8.3f %-14s %s\n", m.d->name, m.slowest_test.c_str(), cpu, m.limit,
+                  (std::string("margin ") + margin).c_str(), m.warning.empty() ? "" : ("WARNING: " + m.warning).c_str());
+    }
+  }
+  std::fflush(stdout);
+  if (!o.report_dir.empty() && !write_report(o, started, jobs, fits, margins)) return 2;
   return failures ? 1 : 0;
 }

@@ -59,12 +59,12 @@ inline constexpr Deliverable DELIVERABLES[] = {
     {"e_op_tree", 'e', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n log n"},
     {"e_brute_force", 'e', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, true, "n^2"},
     {"f_window_queue", 'f', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n"},
-    {"g_trie_table", 'g', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n"},
-    {"g_trie_nodes", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n"},
-    {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n"},
-    {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n"},
-    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true, 0, 0, false, "n"},
-    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 50, false, "n^2"},
+    {"g_trie_table", 'g', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n log n"},
+    {"g_trie_nodes", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"g_occurrence_levels", 'g', Io::Files, LineEnd::LF, Expect::Identical, false, 0, 0, false, "n log n"},
+    {"g_window_levels", 'g', Io::Files, LineEnd::LF, Expect::Correct, false, 0, 0, false, "n log n"},
+    {"g_subtree_counts", 'g', Io::Files, LineEnd::LF, Expect::Identical, true, 0, 0, false, "n log^2 n"},
+    {"j_order_graph", 'j', Io::Files, LineEnd::LF, Expect::ReferenceMayMiss, false, 0, 50, false, "n^2 log n"},
     {"j_pair_conflicts", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 0, 0, false, "n^2"},
     {"j_random_orders", 'j', Io::Files, LineEnd::LF, Expect::ByDesign, true, 1700, 0, false, ""},
     {"k_fibonacci_prune", 'k', Io::Files, LineEnd::LF, Expect::Reference, false, 0, 0, false, "n log n"},
@@ -78,7 +78,11 @@ inline constexpr Deliverable DELIVERABLES[] = {
 // Per problem: the largest count its tests use (segments and queries, people, values, rows and
 // columns, letters, vertices, files). The bad-input corpus tries counts beyond it.
 // Its limits as a setter states them: CPU time per run (the wall clock gets a generous backstop),
-// address space, and the bytes a run may write. A case may override the time and the memory
+// address space, and the bytes a run may write. Each time limit leaves every program expected to pass
+// at least twice its slowest CPU time on the benchmark's largest tests (bench/run, -j 4: E's
+// e_index_heaps 2.44 s and e_op_tree 2.05 s on e_capacity, G's g_subtree_counts 1.74 s and
+// g_trie_nodes 1.69 s, K's k_folder_merge 0.31 s), and the exhaustive ones past it (k_cost_dp 1.2 s
+// at n = 100000; e_brute_force past 30 s from n = 96000). A case may override the time and the memory
 // (its files `limit`, `memory`).
 struct Problem {
   char letter;
@@ -90,8 +94,8 @@ struct Problem {
 
 inline constexpr Problem PROBLEMS[] = {
     {'a', 300000, 2000, 1024, 256},  {'b', 32, 2000, 1024, 256},    {'d', 0, 1000, 1024, 256},
-    {'e', 600000, 2000, 1024, 256},  {'f', 2000, 2000, 1024, 256},  {'g', 1000009, 3000, 1024, 256},
-    {'j', 5555, 4000, 1024, 256},    {'k', 100000, 500, 1024, 256},
+    {'e', 600000, 5000, 1024, 256},  {'f', 2000, 2000, 1024, 256},  {'g', 1000009, 4000, 1024, 256},
+    {'j', 5555, 4000, 1024, 256},    {'k', 100000, 750, 1024, 256},
 };
 
 inline const Problem& problem_of(char letter) {

@@ -1,8 +1,9 @@
 // The judge: runs deliverables on test cases and reports one verdict per deliverable and case.
 //
-//   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR]
-//   judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
-//               [--limit SECONDS]
+//   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR] [-j N] [--verbose]
+//         [--report DIR] [--limit SECONDS] [--memory MIB]
+//   judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
+//               [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]
 //   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
 //   judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]
 //   judge list
@@ -180,8 +181,8 @@ struct Options {
 static const char USAGE[] =
     "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
     "             [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]\n"
-    "       judge bench DIR [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
-    "                   [--runs N] [--limit SECONDS]\n"
+    "       judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
+    "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
     "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
     "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
@@ -273,17 +274,24 @@ static int stress_main(const std::vector<std::string>& args) {
 
 static int bench_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
-                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit="}, USAGE);
-  if (c.positional().size() != 1) c.fail("judge bench takes one directory of tests");
+                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit=", "-j=",
+                 "--jobs=", "--time-limit=", "--report="},
+                USAGE);
+  if (c.positional().empty()) c.fail("judge bench takes one or more directories of tests");
   BenchOptions o;
-  o.dir = fs::absolute(c.positional()[0]);
-  if (!fs::is_directory(o.dir)) c.fail("no directory " + o.dir.string());
+  for (const auto& dir : c.positional()) {
+    o.dirs.push_back(fs::absolute(dir));
+    if (!fs::is_directory(o.dirs.back())) c.fail("no directory " + o.dirs.back().string());
+  }
   if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
   if (c.has("--baseline-bin")) o.baseline_dir = fs::absolute(c.text("--baseline-bin"));
   o.runs = int(c.integer("--runs", 5, 1, 1000));
   o.limit = c.seconds("--limit", 300);
+  o.jobs = c.jobs(available_cores());
+  o.time_limit = c.seconds("--time-limit", 0);
+  if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
   return run_bench(o);
 }
 

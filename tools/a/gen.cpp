@@ -19,6 +19,8 @@
 //   long_chain  n = m = 300,000: a staircase in which every segment lands on the next, so the first
 //               query walks one chain of 300,000 links.
 // shared_x and long_chain stay within the capacities of every program (x within the painting map).
+// gen_a --scale lists a scaling series, "<name> <n>" a line, n = segments + queries: shared_x with
+// n / 2 segments and n / 2 queries (a_scale_<n>), each drawn from its own seed.
 #include "random.h"
 #include "test.h"
 
@@ -176,13 +178,13 @@ bool fits(const Contract& c) {
 
 const int64_t BENCH_N = 300000, BENCH_M = 300000;
 
-Test shared_x() {
+Test shared_x_of(int64_t n, int64_t m, uint64_t seed) {
   const int64_t GRID = 8, X_LO = -1000000, X_HI = 1000000, BAND = 20;
-  rng = tools::Rng(1);
+  rng = tools::Rng(seed);
   Test b;
-  for (int64_t lane = 0; int64_t(b.segments.size()) < BENCH_N; ++lane) {
+  for (int64_t lane = 0; int64_t(b.segments.size()) < n; ++lane) {
     int64_t base = lane * BAND, x = X_LO, last_y = -1;
-    while (int64_t(b.segments.size()) < BENCH_N) {
+    while (int64_t(b.segments.size()) < n) {
       int64_t gap = rng.between(0, 9) < 3 ? 0 : rng.between(1, 100), length = rng.between(1, 400);
       if (x + (gap + length) * GRID > X_HI) break;
       Segment s;
@@ -196,10 +198,16 @@ Test shared_x() {
       last_y = s.y2;
     }
   }
-  for (int64_t j = 0; j < BENCH_M; ++j)
+  for (int64_t j = 0; j < m; ++j)
     b.queries.push_back(j % 2 ? rng.between(PAINT_LO, PAINT_HI) : rng.between(X_LO / GRID, X_HI / GRID) * GRID);
   return b;
 }
+
+Test shared_x() { return shared_x_of(BENCH_N, BENCH_M, 1); }
+
+// The scaling series: n = segments + queries, growing 2.5 times a step up to the benchmark's size.
+const int64_t SCALE_N[] = {6144, 15360, 38400, 96000, 240000, 600000};
+std::string scale_name(int64_t n) { return "a_scale_" + std::to_string(n); }
 
 Test full_range() {
   Test b = shared_x();
@@ -240,13 +248,23 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH_TESTS) std::printf("%s\n", b.name);
     return 0;
   }
+  if (argc == 2 && std::string(argv[1]) == "--scale") {
+    for (int64_t n : SCALE_N) std::printf("%s %lld\n", scale_name(n).c_str(), (long long)n);
+    return 0;
+  }
+  for (int64_t n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      const std::string text = write_bench_test(shared_x_of(n / 2, n / 2, uint64_t(n)));
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      return 0;
+    }
   const BenchTest* bench = nullptr;
   for (const BenchTest& b : BENCH_TESTS)
     if (argc >= 3 && std::string(argv[2]) == b.name) bench = &b;
   if (argc < 3 || argc > 4 || (bench && argc == 4)) {
     std::fprintf(stderr, "usage: gen_a <seed> <tiny|small|medium|large> [<deliverable>]\n"
                          "       gen_a <seed> <benchmark test>\n"
-                         "       gen_a --bench\n");
+                         "       gen_a --bench | --scale\n");
     return 3;
   }
   char* end;

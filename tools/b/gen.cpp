@@ -15,6 +15,8 @@
 //   impossible_32 one each of A, B, C and ABC among 32: no valid row, the whole 0.8 s budget is spent
 //   chain_32      A, AB, B, BC, C in runs of random length: a valid row exists, but random shuffles
 //                 practically never meet one, so the answer is "Impossible" after 0.8 s
+// gen_b --scale lists a scaling series, "<name> <n>" a line: b_scale_<n>, n people of ABC between one
+// A and one C person, n = 2, 4, .. 32, each drawn from its own seed.
 #include "random.h"
 #include "test.h"
 
@@ -210,6 +212,16 @@ std::string chain_32() {
   return bench_test(members, 60);
 }
 
+const int SCALE_N[] = {2, 4, 8, 16, 32};
+std::string scale_name(int n) { return "b_scale_" + std::to_string(n); }
+std::string scale_test(int n) {
+  rng = tools::Rng(BENCH_SEED + uint64_t(n));
+  std::vector<int> members = {0, 5};
+  members.resize(size_t(n), 2);
+  shuffle(members);
+  return bench_test(members, 60);
+}
+
 struct BenchSize {
   const char* name;
   std::string (*make)();
@@ -239,6 +251,16 @@ int main(int argc, char** argv) {
     for (const BenchSize& b : BENCH) std::printf("%s\n", b.name);
     return 0;
   }
+  if (argc == 2 && std::string(argv[1]) == "--scale") {
+    for (int n : SCALE_N) std::printf("%s %d\n", scale_name(n).c_str(), n);
+    return 0;
+  }
+  for (int n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      const std::string bytes = scale_test(n);
+      std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+      return 0;
+    }
   const BenchSize* bench = argc >= 3 ? bench_named(argv[2]) : nullptr;
   if (argc < 3 || argc > 4 || (argc == 4 && (bench || !tools::contract_named(CONTRACTS, argv[3])))) {
     std::fprintf(stderr,

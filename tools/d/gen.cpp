@@ -20,6 +20,9 @@
 //                     rectangle sits on the jump at the third eave's height
 //   real_roof         coordinates with fractions (samplers only: the closed forms read integers)
 //   level_apex        third eave within 0.01 of the apex (the level sampler's tolerance rule)
+// gen_d --scale lists a scaling series, "<name> <n>" a line: d_scale_<n>, an integer roof of apex
+// height and wall distances up to n (n = 10^4 .. 10^9), each from its own seed. The input stays six
+// numbers, so every method's time should stay flat.
 #include "random.h"
 #include "test.h"
 
@@ -60,6 +63,19 @@ static std::string real_roof(tools::Rng& r, bool level_apex) {
   return s;
 }
 
+// An integer roof of size m: apex height in [0.6 m, m], walls within m / 2 of x = 0, eaves below a
+// third of the apex.
+static std::string scaled_roof(int64_t m) {
+  tools::Rng r(0x5eed0d00ULL + uint64_t(m));
+  int64_t v[6];
+  v[Y1] = r.between(m * 3 / 5, m), v[X1] = r.between(-m / 4, m / 4);
+  v[Y3] = r.between(0, v[Y1] / 3), v[X3] = v[X1] + r.between(1, m / 4);
+  v[Y2] = r.between(0, v[Y1] / 3), v[X2] = v[X1] - r.between(1, m / 4);
+  return format_house(v);
+}
+static const int64_t SCALE_N[] = {10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+static std::string scale_name(int64_t n) { return "d_scale_" + std::to_string(n); }
+
 struct BenchTest {
   const char* name;
   std::string (*make)(tools::Rng&);
@@ -86,6 +102,16 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH) std::printf("%s\n", b.name);
     return 0;
   }
+  if (argc == 2 && !std::strcmp(argv[1], "--scale")) {
+    for (int64_t n : SCALE_N) std::printf("%s %lld\n", scale_name(n).c_str(), (long long)n);
+    return 0;
+  }
+  for (int64_t n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      const std::string text = scaled_roof(n);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      return 0;
+    }
   const char* sizes[4] = {"tiny", "small", "medium", "large"};
   const int64_t X_OF[4] = {6, 60, 5000, 1073741823}, Y_OF[4] = {8, 60, 5000, INT32_MAX};
   int size = -1;
@@ -99,7 +125,7 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4 || (size < 0 && bench.empty()) || !seed_ok || !c) {
     std::fprintf(stderr,
                  "usage: gen_d <seed> tiny|small|medium|large [<d deliverable>] | gen_d <seed> <bench test> | "
-                 "gen_d --bench\n");
+                 "gen_d --bench | gen_d --scale\n");
     return 3;
   }
   if (!bench.empty()) {

@@ -18,6 +18,8 @@
 //                      ~6 * 10^11 steps here, minutes beyond the bench's limit.
 //   e_brute_quadratic: 40,000 values, d = the full amplitude (n^2 / 2 steps for e_brute_force)
 //                      and d = 0.
+// gen_e --scale lists a scaling series, "<name> <n>" a line: e_scale_<n>, the capacity test's walk
+// and queries at n values (n = 6,144 .. 600,000, 2.5 times a step), each from its own seed.
 #include "test.h"
 
 #include <cstdlib>
@@ -175,6 +177,16 @@ e::Test e_brute_quadratic() {
   return t;
 }
 
+const int SCALE_N[] = {6144, 15360, 38400, 96000, 240000, 600000};
+std::string scale_name(int n) { return "e_scale_" + std::to_string(n); }
+e::Test e_scale(int n) {
+  e::Test t;
+  t.a = bench_walk(n, 0xE0100 + uint64_t(n));
+  const int64_t whole = amplitude(t.a, 0, t.a.size() - 1);
+  for (int i = 0; i < 10; i++) t.d.push_back(int32_t(whole * i / 9));
+  return t;
+}
+
 struct BenchTest {
   const char* name;
   e::Test (*make)();
@@ -196,6 +208,16 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH) std::printf("%s\n", b.name);
     return 0;
   }
+  if (argc == 2 && !std::strcmp(argv[1], "--scale")) {
+    for (int n : SCALE_N) std::printf("%s %d\n", scale_name(n).c_str(), n);
+    return 0;
+  }
+  for (int n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      std::string s = bench_write(e_scale(n));
+      std::fwrite(s.data(), 1, s.size(), stdout);
+      return 0;
+    }
   const BenchTest* bench = nullptr;
   for (const BenchTest& b : BENCH)
     if (argc == 3 && !std::strcmp(argv[2], b.name)) bench = &b;
@@ -206,7 +228,7 @@ int main(int argc, char** argv) {
   int kind = !std::strcmp(size, "tiny") ? 0 : !std::strcmp(size, "small") ? 1
              : !std::strcmp(size, "medium") ? 2 : !std::strcmp(size, "large") ? 3 : -1;
   if (argc < 3 || argc > 4 || !end || *end || !*argv[1] || argv[1][0] == '-' || (kind < 0 && !bench) || !c) {
-    std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>] | gen_e <seed> <bench test> | gen_e --bench\n");
+    std::fprintf(stderr, "usage: gen_e <seed> tiny|small|medium|large [<deliverable>] | gen_e <seed> <bench test> | gen_e --bench | gen_e --scale\n");
     return 3;
   }
   if (bench) {

@@ -16,6 +16,8 @@
 //                   one cell and the other 3996000 fills come from blocks queued again, up and left.
 //   f_random_2000:  2000 x 2000, each cell "#" with chance 1/4, "x" with 1/25, else "." (a fixed
 //                   sequence of its own, one value per cell).
+// gen_f --scale lists a scaling series, "<name> <n>" a line, n the cells: f_scale_<n>, a random grid
+// like f_random_2000's, 200 .. 2000 a side (about 2.5 times the cells a step), each from its own seed.
 #include "random.h"
 #include "test.h"
 
@@ -128,10 +130,10 @@ static Grid cascade_2000() {
   return g;
 }
 
-static Grid random_2000() {
-  tools::Rng fixed(0xF00DF00Dull);
+static Grid random_grid(int32_t side, uint64_t seed) {
+  tools::Rng fixed(seed);
   Grid g;
-  g.R = g.C = 2000;
+  g.R = g.C = side;
   g.cells.resize(size_t(g.R) * g.C);
   for (char& c : g.cells) {
     const int64_t v = fixed.between(0, 99);
@@ -139,6 +141,11 @@ static Grid random_2000() {
   }
   return g;
 }
+
+static Grid random_2000() { return random_grid(2000, 0xF00DF00Dull); }
+
+static const int32_t SCALE_SIDE[] = {200, 320, 500, 800, 1250, 2000};
+static std::string scale_name(int32_t side) { return "f_scale_" + std::to_string(int64_t(side) * side); }
 
 struct BenchTest {
   const char* name;
@@ -179,9 +186,19 @@ int main(int argc, char** argv) {
     for (const BenchTest& t : BENCH_TESTS) std::printf("%s\n", t.name);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--scale") == 0) {
+    for (int32_t side : SCALE_SIDE) std::printf("%s %lld\n", scale_name(side).c_str(), (long long)side * side);
+    return 0;
+  }
+  for (int32_t side : SCALE_SIDE)
+    if (argc == 3 && argv[2] == scale_name(side)) {
+      const std::string text = f::format_test(random_grid(side, 0xF00D0000ull + uint64_t(side)));
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      return 0;
+    }
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr, "usage: gen_f <seed> <tiny|small|medium|large|benchmark test> [<deliverable>]\n"
-                         "       gen_f --bench\n");
+                         "       gen_f --bench | --scale\n");
     return 3;
   }
   char* end;

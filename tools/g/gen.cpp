@@ -23,6 +23,9 @@
 //                       beyond the flat table (g_trie_table's contract refuses it)
 //   k3_all_12_1m        k = 3: every word of length 12 (de Bruijn, order 12) then random letters;
 //                       answer length 13, the deepest trie the bound allows for k = 3
+// gen_g --scale lists a scaling series, "<name> <n>" a line: g_scale_<n>, uniform random text of n
+// letters over k = 4 (n = 10,240 .. 1,000,000, 2.5 times a step; the answer about log_4 n long),
+// each from its own seed.
 #include <cstdio>
 #include <cstring>
 
@@ -144,6 +147,9 @@ std::string k26_cycle() {
 std::string k26_beyond_table() { return all_words_then_random(26, 4); }
 std::string k3_all_12() { return all_words_then_random(3, 12); }
 
+const int64_t SCALE_N[] = {10240, 25600, 64000, 160000, 400000, 1000000};
+std::string scale_name(int64_t n) { return "g_scale_" + std::to_string(n); }
+
 struct BenchTest {
   const char* name;
   int k;
@@ -171,7 +177,18 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH) printf("%s\n", b.name);
     return 0;
   }
-  const char* usage = "usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>] | gen_g <seed> <bench test> | gen_g --bench";
+  if (argc == 2 && strcmp(argv[1], "--scale") == 0) {
+    for (int64_t n : SCALE_N) printf("%s %lld\n", scale_name(n).c_str(), (long long)n);
+    return 0;
+  }
+  for (int64_t n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      rng = tools::Rng(0x5eed0100 + uint64_t(n));
+      const std::string test = g::write(random_text(n, 4, 0), 4);
+      fwrite(test.data(), 1, test.size(), stdout);
+      return 0;
+    }
+  const char* usage = "usage: gen_g <seed> <tiny|small|medium|large> [<deliverable>] | gen_g <seed> <bench test> | gen_g --bench | gen_g --scale";
   if (argc < 3 || argc > 4) tools::usage_error(usage);
   for (const BenchTest& b : BENCH)
     if (strcmp(argv[2], b.name) == 0) {

@@ -32,6 +32,8 @@
 //     count is the test's work, so the benchmark reports simulated orders per second.
 // The first three draw from one sequence seeded 20240601, each test's draws following the previous
 // test's; late_order has its own, seeded 8.
+// gen_j --scale lists a scaling series, "<name> <n>" a line: j_scale_<n>, path_nested at n vertices
+// with 2000 / 5100 of n targets (n = 160 .. 5100, about twice a step), each from its own seed.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -210,18 +212,23 @@ static void shuffle_targets(j::Test& t) {
 
 const int BENCH_N = 5100, BENCH_TARGETS = 2000;
 
-static j::Test path_nested() {
+static j::Test path_nested_of(int n, int targets) {
   j::Test t;
-  t.n = BENCH_N;
-  for (int i = 0; i + 1 < BENCH_N; ++i) t.edges.push_back({i, i + 1});
-  for (int c = 1; c <= BENCH_TARGETS; ++c) t.sources.push_back({c - 1, c});
-  std::vector<int> beyond = shuffled(BENCH_N - BENCH_TARGETS);
-  beyond.resize(BENCH_TARGETS);
+  t.n = n;
+  for (int i = 0; i + 1 < n; ++i) t.edges.push_back({i, i + 1});
+  for (int c = 1; c <= targets; ++c) t.sources.push_back({c - 1, c});
+  std::vector<int> beyond = shuffled(n - targets);
+  beyond.resize(targets);
   std::sort(beyond.begin(), beyond.end());
-  for (int k = 0; k < BENCH_TARGETS; ++k) t.targets.push_back({BENCH_TARGETS + beyond[k], k + 1});
+  for (int k = 0; k < targets; ++k) t.targets.push_back({targets + beyond[k], k + 1});
   shuffle_targets(t);
   return t;
 }
+
+static j::Test path_nested() { return path_nested_of(BENCH_N, BENCH_TARGETS); }
+
+const int SCALE_N[] = {160, 320, 640, 1275, 2550, 5100};
+static std::string scale_name(int n) { return "j_scale_" + std::to_string(n); }
 
 // Each vertex below one of the 16 before it, edges in random order and direction; the parents.
 static std::vector<int> deep_tree(j::Test& t) {
@@ -318,17 +325,22 @@ const BenchTest BENCH[] = {
     {"late_order", 8, "j_random_orders 549 orders", late_order},
 };
 
+// Vertex numbers by a random permutation, from 1.
+static void shuffle_labels(j::Test& t) {
+  std::vector<int> label = shuffled(t.n);
+  auto number = [&](int32_t& v) { v = label[v] + 1; };
+  for (auto& [a, b] : t.edges) number(a), number(b);
+  for (auto& [v, c] : t.sources) number(v);
+  for (auto& [v, c] : t.targets) number(v);
+}
+
 // The named test, vertex numbers shuffled; the tests before it on its sequence are drawn too.
 static std::string bench_test(const BenchTest& named) {
   rng = tools::Rng(named.seed);
   for (const BenchTest& test : BENCH) {
     if (test.seed != named.seed) continue;
     j::Test t = test.make();
-    std::vector<int> label = shuffled(t.n);
-    auto number = [&](int32_t& v) { v = label[v] + 1; };
-    for (auto& [a, b] : t.edges) number(a), number(b);
-    for (auto& [v, c] : t.sources) number(v);
-    for (auto& [v, c] : t.targets) number(v);
+    shuffle_labels(t);
     if (&test == &named) return j::format_test(t);
   }
   return "";
@@ -339,6 +351,18 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH) std::printf(*b.work ? "%s %s\n" : "%s\n", b.name, b.work);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--scale") == 0) {
+    for (int n : SCALE_N) std::printf("%s %d\n", scale_name(n).c_str(), n);
+    return 0;
+  }
+  for (int n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      rng = tools::Rng(20240700 + uint64_t(n));
+      j::Test t = path_nested_of(n, int(int64_t(n) * BENCH_TARGETS / BENCH_N));
+      shuffle_labels(t);
+      std::fputs(j::format_test(t).c_str(), stdout);
+      return 0;
+    }
   const j::Contract* c = argc == 3 || argc == 4 ? j::contract_of(argc == 4 ? argv[3] : "") : nullptr;
   const std::string size = argc >= 3 ? argv[2] : "";
   const BenchTest* bench = nullptr;
@@ -347,7 +371,7 @@ int main(int argc, char** argv) {
   if (!c || (bench && argc == 4) || (!bench && size != "tiny" && size != "small" && size != "medium" && size != "large")) {
     std::fprintf(stderr, "usage: gen_j <seed> tiny|small|medium|large [j_order_graph|j_pair_conflicts|j_random_orders]\n"
                          "       gen_j <seed> path_nested|random_tree|random_tree_adjacent|late_order\n"
-                         "       gen_j --bench\n");
+                         "       gen_j --bench | --scale\n");
     return 3;
   }
   if (bench) {

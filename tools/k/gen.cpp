@@ -9,6 +9,8 @@
 // one (the seed is ignored: each is a fixed n, so no random choice is needed):
 //   k_n10000, k_n50000  the budget table, whose time grows with the square of n, at smaller n
 //   k_n100000           the problem's bound, for every program
+// gen_k --scale lists a scaling series, "<name> <n>" a line: k_scale_<n>, the test "n" for n = 1,024
+// .. 100,000 (2.5 times a step).
 // (The pruning solvers' storage at their own limits, far beyond the problem's bound and so beyond
 // every program's contract, is pinned by the cases at those limits, not timed here.)
 #include <algorithm>
@@ -28,6 +30,9 @@ const BenchTest BENCH[] = {
     {"k_n10000", 10000}, {"k_n50000", 50000}, {"k_n100000", 100000},
 };
 
+const int64_t SCALE_N[] = {1024, 2560, 6400, 16000, 40000, 100000};
+std::string scale_name(int64_t n) { return "k_scale_" + std::to_string(n); }
+
 const BenchTest* bench_named(const char* name) {
   for (const BenchTest& b : BENCH)
     if (!strcmp(name, b.name)) return &b;
@@ -39,6 +44,15 @@ int main(int argc, char** argv) {
     for (const BenchTest& b : BENCH) printf("%s\n", b.name);
     return 0;
   }
+  if (argc == 2 && !strcmp(argv[1], "--scale")) {
+    for (int64_t n : SCALE_N) printf("%s %" PRId64 "\n", scale_name(n).c_str(), n);
+    return 0;
+  }
+  for (int64_t n : SCALE_N)
+    if (argc == 3 && argv[2] == scale_name(n)) {
+      printf("%" PRId64 "\n", n);
+      return 0;
+    }
   struct Size {
     const char* name;
     int64_t lo, hi;
@@ -54,7 +68,8 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4 || !(size || bench) || sscanf(argv[1], "%" SCNu64, &seed) != 1 || !contract) {
     fprintf(stderr,
             "usage: gen_k <seed> tiny|small|medium|large [<problem-k program>]\n"
-            "       gen_k <seed> <benchmark test>   (gen_k --bench lists them)\n");
+            "       gen_k <seed> <benchmark test>   (gen_k --bench lists them)\n"
+            "       gen_k --scale\n");
     return 3;
   }
   if (bench) {
