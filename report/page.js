@@ -430,7 +430,7 @@
       report = JSON.parse(block.textContent);
       if (!report || typeof report !== 'object' || Array.isArray(report)) throw new Error('not a JSON object');
     } catch (e) {
-      section.append(el('h2', {}, `${name}.json`), el('p', { class: 'error' }, `cannot read ${name}.json: ${e.message}`));
+      section.append(el('h2', {}, `${name}.json`), el('p', { class: 'error unreadable' }, `cannot read ${name}.json: ${e.message}`));
       contents.append(el('li', {}, el('a', { href: `#report-${name}` }, `${name}.json`), ': unreadable'));
       continue;
     }

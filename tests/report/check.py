@@ -2,9 +2,9 @@
 """Compares the report page as a browser drew it with the JSON reports it was made from, and checks
 the JUnit file written next to it.
 
-usage: check.py FIXTURE_DIR OUT_DIR
-OUT_DIR holds index.html, dom.html (the DOM after the page's script ran), shot.png (a screenshot)
-and junit.xml. Prints every mismatch; exit 1 when there is any.
+usage: check.py OUT_DIR
+OUT_DIR holds the reports (*.json), index.html, dom.html (the DOM after the page's script ran),
+shot.png (a screenshot) and junit.xml. Prints every mismatch; exit 1 when there is any.
 """
 import html.parser
 import json
@@ -290,16 +290,17 @@ def png_pixels(path):
     out, prev = bytearray(), bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - n] if i >= n else 0
-            b, c = prev[i], prev[i - n] if i >= n else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
+        if kind == 1:
+            for i in range(n, stride):
+                line[i] = (line[i] + line[i - n]) & 255
+        elif kind == 2:
+            line = bytearray((x + b) & 255 for x, b in zip(line, prev))
+        elif kind == 3:
+            for i in range(stride):
+                line[i] = (line[i] + ((line[i - n] if i >= n else 0) + prev[i]) // 2) & 255
+        elif kind == 4:
+            for i in range(stride):
+                a, b, c = (line[i - n], prev[i], prev[i - n]) if i >= n else (0, prev[i], 0)
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
@@ -367,12 +368,19 @@ def check_junit(path):
 
 
 def main():
-    fixture, out = Path(sys.argv[1]), Path(sys.argv[2])
-    reports = {p.stem: json.loads(p.read_text()) for p in sorted(fixture.glob("*.json"))}
+    out = Path(sys.argv[1])
+    reports, unreadable = {}, []
+    for p in sorted(out.glob("*.json")):
+        try:
+            reports[p.stem] = json.loads(p.read_text())
+        except json.JSONDecodeError:
+            unreadable.append(p.stem)
+    if not unreadable:
+        fail("the fixture has no unreadable report")
 
     page = (out / "index.html").read_text(encoding="utf-8")
     # Nothing in the embedded JSON may end its element, nor start a comment that hides the real end.
-    if len(re.findall(r"</script", page, re.I)) != len(reports) + 1 or "<!--" in page:
+    if len(re.findall(r"</script", page, re.I)) != len(reports) + len(unreadable) + 1 or "<!--" in page:
         fail("index.html: an embedded report can end its script element early")
     if re.search(r"\b(src|href)\s*=\s*[\"']?(https?:|//)", page, re.I) or "@import" in page or "url(" in page:
         fail("index.html refers to something outside itself")
@@ -381,14 +389,21 @@ def main():
     tree.feed((out / "dom.html").read_text(encoding="utf-8"))
     elements = list(tree.root.walk())
     main_el = next((e for e in elements if e.attrs.get("id") == "report"), None)
-    if main_el is None or main_el.attrs.get("data-rendered") != str(len(reports)):
+    if main_el is None or main_el.attrs.get("data-rendered") != str(len(reports) + len(unreadable)):
         fail(f"the page's script did not finish: <main> is {main_el.attrs if main_el else None}")
     for e in elements:
-        if "draw-error" in e.classes() or ("error" in e.classes() and "unknown-kind" not in e.classes()):
+        if "draw-error" in e.classes() or ("error" in e.classes() and not {"unknown-kind", "unreadable"} & set(e.classes())):
             fail(f"the page shows an error: {e.text!r}")
+    for name in unreadable:
+        shown = [e for e in elements if "unreadable" in e.classes() and e.parent.attrs.get("data-report") == name]
+        if len(shown) != 1 or f"cannot read {name}.json" not in shown[0].text:
+            fail(f"{name}: not shown as unreadable")
 
+    order = [e.attrs.get("data-report") for e in elements if e.tag == "section"]
+    if order != sorted([*reports, *unreadable]):
+        fail(f"reports drawn in the order {order}, not by name")
     blocks = {e.attrs["id"][5:]: e for e in elements if e.tag == "script" and e.attrs.get("type") == "application/json"}
-    if sorted(blocks) != sorted(reports):
+    if sorted(blocks) != sorted([*reports, *unreadable]):
         fail(f"embedded reports {sorted(blocks)}, files {sorted(reports)}")
     for name, report in reports.items():
         if name in blocks and json.loads(blocks[name].text) != report:
@@ -414,7 +429,7 @@ def main():
         print("FAIL:", p)
     cells = sum(len(r.get("runs", [])) for r in reports.values())
     markers = sum(2 * len([x for x in r.get("results", []) if "size" in x]) for r in reports.values())
-    print(f"report page: {len(reports)} reports, {cells} cells, {markers} markers checked; "
+    print(f"report page: {len(reports)} reports and {len(unreadable)} unreadable, {cells} cells, {markers} markers checked; "
           f"{len(problems)} problems")
     return 1 if problems else 0
 

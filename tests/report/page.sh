@@ -1,6 +1,6 @@
 #!/bin/sh
 # The report page as a real browser draws it: report_fixture writes the JUnit file and index.html
-# from the hand-made reports in fixture/, a headless Chromium runs the page's script (the DOM after
+# from the hand-made reports in fixture/ and a large generated one (many.py), a headless Chromium runs the page's script (the DOM after
 # it is dumped) and takes a screenshot, and check.py compares every drawn cell, marker and row with
 # the JSON, and parses the JUnit file. Exit 77 (skipped) when Chromium is not installed.
 # usage: page.sh <report_fixture binary> <tests/report folder>
@@ -14,6 +14,7 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cp "$here"/fixture/*.json "$out"/ || exit 1
+python3 "$here/many.py" "$out/many.json" || exit 1
 "$fixture_bin" "$out" || { echo "report_page: report_fixture failed"; exit 1; }
 
 # A fresh profile per run, nothing fetched; the sandbox cannot start as root.
@@ -34,4 +35,4 @@ browse() {
 }
 browse --dump-dom > "$out/dom.html"
 browse --window-size=1280,2400 --screenshot="$out/shot.png"
-python3 "$here/check.py" "$here/fixture" "$out"
+python3 "$here/check.py" "$out"
