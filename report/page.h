@@ -35,9 +35,14 @@ inline std::string script_safe(std::string_view json) {
   std::string r;
   r.reserve(json.size());
   for (size_t i = 0; i < json.size(); ++i) {
-    if (json.substr(i, 2) == "</") r += "<\\", r += '/', ++i;
-    else if (json.substr(i, 4) == "<!--") r += "\\u003c";
-    else r += json[i];
+    if (json.substr(i, 2) == "</") {
+      r += "<\\/";
+      ++i;
+    } else if (json.substr(i, 4) == "<!--") {
+      r += "\\u003c";
+    } else {
+      r += json[i];
+    }
   }
   return r;
 }

@@ -243,15 +243,15 @@
 
   // The decades [lo, hi] that hold all the values, at least one decade wide.
   function decades(values) {
-    let lo = Math.floor(Math.log10(Math.min(...values)));
-    let hi = Math.ceil(Math.log10(Math.max(...values)));
+    let lo = Math.floor(Math.log10(values.reduce((a, b) => Math.min(a, b))));
+    let hi = Math.ceil(Math.log10(values.reduce((a, b) => Math.max(a, b))));
     if (hi <= lo) hi = lo + 1;
     return [lo, hi];
   }
 
   // One log-log plot: `lines` are [{program, series, label, colour, shape, points: [{result, x, y}]}].
   function drawPlot(name, letter, plot, caption, unit, lines, unplotted) {
-    const W = 640, H = 360, left = 64, right = 170, top = 14, bottom = 44;
+    const W = 660, H = 360, left = 76, right = 170, top = 14, bottom = 44;
     const pw = W - left - right, ph = H - top - bottom;
     const figure = el('figure', { class: 'plot', 'data-report': name, 'data-problem': letter, 'data-plot': plot });
     const all = lines.flatMap((l) => l.points);
@@ -292,6 +292,9 @@
     const xl = svgEl('text', { x: left + pw / 2, y: H - 8, 'text-anchor': 'middle' });
     xl.textContent = 'size';
     s.append(xl);
+    const yl = svgEl('text', { x: 12, y: top + ph / 2, 'text-anchor': 'middle', transform: `rotate(-90 12 ${top + ph / 2})` });
+    yl.textContent = caption[0].toLowerCase() + caption.slice(1);
+    s.append(yl);
 
     lines.forEach((line, i) => {
       const g = svgEl('g', { class: 'program', 'data-program': line.program, 'data-series': line.series });
