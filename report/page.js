@@ -64,13 +64,13 @@
   function verdictLook(run) {
     const v = text(run.verdict);
     if (v === 'TIME' && run.expected === true) return SLOW;
-    return VERDICTS[v] || ['?', 'v-unknown'];
+    return Object.hasOwn(VERDICTS, v) ? VERDICTS[v] : ['?', 'v-unknown'];
   }
   const passes = (run) => run.expected === true;
 
   function verdictLegend() {
     const p = el('p', { class: 'legend' });
-    const keys = [...Object.entries(VERDICTS).map(([v, look]) => [v, look]), ['TIME, expected of a slow program', SLOW]];
+    const keys = [...Object.entries(VERDICTS), ['TIME, expected of a slow program', SLOW]];
     for (const [v, [symbol, cls]] of keys)
       p.append(el('span', { class: 'legend-key' }, el('span', { class: 'cell ' + cls }, symbol), v));
     return p;
