@@ -1,0 +1,38 @@
+#!/bin/sh
+# The report page as a real browser draws it: report_fixture writes the JUnit file and index.html
+# from the hand-made reports in fixture/ and a large generated one (many.py), a headless Chromium runs the page's script (the DOM after
+# it is dumped) and takes a screenshot, and check.py compares every drawn cell, marker and row with
+# the JSON, and parses the JUnit file. Exit 77 (skipped) when Chromium is not installed.
+# usage: page.sh <report_fixture binary> <tests/report folder>
+set -u
+fixture_bin=$1 here=$2
+browser=$(command -v chromium || command -v chromium-browser || true)
+if [ -z "$browser" ]; then
+  echo "report_page: skipped: chromium is not installed (apt-get install chromium)"
+  exit 77
+fi
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cp "$here"/fixture/*.json "$out"/ || exit 1
+python3 "$here/many.py" "$out/many.json" || exit 1
+"$fixture_bin" "$out" || { echo "report_page: report_fixture failed"; exit 1; }
+
+# A fresh profile per run, nothing fetched; the sandbox cannot start as root.
+browse() {
+  profile=$(mktemp -d "$out/profile.XXXXXX")
+  sandbox=""
+  [ "$(id -u)" = 0 ] && sandbox=--no-sandbox
+  timeout 120 "$browser" --headless --disable-gpu --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$profile" $sandbox "$@" \
+    "file://$out/index.html" 2> "$out/browser.log"
+  status=$?
+  rm -rf "$profile"
+  if [ $status != 0 ]; then
+    echo "report_page: chromium $* failed with status $status:"
+    tail -n 20 "$out/browser.log"
+    exit 1
+  fi
+}
+browse --dump-dom > "$out/dom.html"
+browse --window-size=1280,2400 --screenshot="$out/shot.png"
+python3 "$here/check.py" "$out"
