@@ -216,8 +216,11 @@ bool write_cases_report(const CasesOptions& o, const std::string& problems, cons
     j.field("passed", m.passed).field("runs", m.runs).field("slow", m.d->slow);
     if (m.slowest) {
       j.field("slowest_case", m.slowest->c->name).field("slowest_cpu_s", m.slowest->run.cpu_seconds);
-      j.field("limit_s", m.slowest->limits.cpu_seconds);
-      j.field("margin", m.slowest->run.cpu_seconds > 0 ? m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds : 1e9);
+      j.field("limit_s", m.slowest->limits.cpu_seconds).key("margin");
+      if (m.slowest->run.cpu_seconds > 0) j.value(m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds);
+      else j.null();
+    } else {  // no run passed: nothing to measure
+      j.field("slowest_case", "").key("slowest_cpu_s").null().key("limit_s").null().key("margin").null();
     }
     j.field("warning", m.warning).end_object();
   }

@@ -84,7 +84,10 @@
       if (s.length > 10) s = s.slice(0, 9) + '…';
       const n = (used.get(s) || 0) + 1;
       used.set(s, n);
-      return n > 1 ? s + n : s;
+      if (n === 1) return s;
+      // A second program with the same short name: numbered, still within ten characters.
+      const base = s.endsWith('…') ? s.slice(0, -1) : s, tag = String(n);
+      return base.length + tag.length <= 10 ? base + tag : base.slice(0, 10 - tag.length - 1) + '…' + tag;
     });
   }
 

@@ -2,7 +2,10 @@
 """Compares the report page as a browser drew it with the JSON reports it was made from, and checks
 the JUnit file written next to it.
 
-usage: check.py OUT_DIR
+usage: check.py [--real] OUT_DIR
+With --real the reports are a real run's (the judge's own files): only what holds for any report is
+checked, not the hand-made fixture's particular contents (an unreadable file, an unknown kind, the
+fixture's colours and JUnit counts); every *.xml there must parse as JUnit.
 OUT_DIR holds the reports (*.json), index.html, dom.html (the DOM after the page's script ran),
 shot.png (a screenshot) and junit.xml. Prints every mismatch; exit 1 when there is any.
 """
@@ -309,7 +312,7 @@ def png_pixels(path):
     return width, height, n, bytes(out)
 
 
-def check_screenshot(path):
+def check_screenshot(path, real=False):
     if not path.exists():
         fail("no screenshot")
         return
@@ -317,6 +320,8 @@ def check_screenshot(path):
     colours = Counter(pixels[i:i + 3] for i in range(0, len(pixels), n * 7))  # a sample of the pixels
     if len(colours) < 20:
         fail(f"screenshot {width}x{height} looks blank: {len(colours)} colours")
+    if real:
+        return
     # The verdict colours of WRONG, MEMORY and CRASH cells and the slow programs' expected TIME.
     for rgb in ((0xd5, 0x5e, 0x00), (0x00, 0x72, 0xb2), (0xcc, 0x79, 0xa7), (0xcd, 0xee, 0xe2)):
         if bytes(rgb) not in colours:
@@ -367,15 +372,36 @@ def check_junit(path):
         fail("junit: the passing case is not a bare <testcase> of 0.012 s")
 
 
+def check_real_junit(out, reports):
+    """Every JUnit file parses, and counts one test case per run of the report beside it."""
+    for p in sorted(out.glob("*.xml")):
+        try:
+            root = ET.parse(p).getroot()
+        except ET.ParseError as e:
+            fail(f"junit: {p.name} does not parse: {e}")
+            continue
+        cases = root.findall(".//testcase")
+        failures = root.findall(".//testcase/failure")
+        report = reports.get(p.stem, {})
+        runs = report.get("runs", report.get("results"))
+        if runs is not None and report.get("kind") != "bench" and len(cases) != len(runs):
+            fail(f"junit: {p.name} has {len(cases)} test cases for {len(runs)} runs")
+        if report.get("kind") in VERDICT_KINDS and len(failures) != sum(1 for r in runs if not r["expected"]):
+            fail(f"junit: {p.name} has {len(failures)} failures")
+        if root.attrib.get("failures") != str(len(failures)):
+            fail(f"junit: {p.name} says failures={root.attrib.get('failures')}, holds {len(failures)}")
+
+
 def main():
-    out = Path(sys.argv[1])
+    real = sys.argv[1] == "--real"
+    out = Path(sys.argv[-1])
     reports, unreadable = {}, []
     for p in sorted(out.glob("*.json")):
         try:
             reports[p.stem] = json.loads(p.read_text())
         except json.JSONDecodeError:
             unreadable.append(p.stem)
-    if not unreadable:
+    if not unreadable and not real:
         fail("the fixture has no unreadable report")
 
     page = (out / "index.html").read_text(encoding="utf-8")
@@ -419,11 +445,14 @@ def main():
             check_bench(name, report, elements)
         elif f'unknown report kind "{kind}"' not in sections[0].text:
             fail(f"{name}: kind {kind!r} is not shown as unknown")
-    if not any(r.get("kind") not in VERDICT_KINDS + ("bench",) for r in reports.values()):
+    if not real and not any(r.get("kind") not in VERDICT_KINDS + ("bench",) for r in reports.values()):
         fail("the fixture has no report of an unknown kind")
 
-    check_screenshot(out / "shot.png")
-    check_junit(out / "junit.xml")
+    check_screenshot(out / "shot.png", real)
+    if real:
+        check_real_junit(out, reports)
+    else:
+        check_junit(out / "junit.xml")
 
     for p in problems:
         print("FAIL:", p)

@@ -1,0 +1,44 @@
+#!/bin/sh
+# The judge's own report files end to end: a cases run (the self-test's stand-ins, with failures of
+# several kinds), a robust sample and a small benchmark (three sizes of E's scaling series) write
+# their reports into one folder; a headless Chromium draws the page, and check.py --real compares
+# every drawn cell and marker with the JSON files and parses every JUnit file. Exit 77 (skipped)
+# when Chromium is not installed.
+# usage: judge_report.sh <bin dir> <source dir>
+set -u
+bin=$(cd "$1" && pwd) src=$2
+browser=$(command -v chromium || command -v chromium-browser || true)
+if [ -z "$browser" ]; then
+  echo "judge_report: skipped: chromium is not installed (apt-get install chromium)"
+  exit 77
+fi
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
+[ $? = 1 ] || { echo "judge_report: the cases run with failures did not exit 1"; exit 1; }
+"$bin/judge" robust e --sample 12 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: robust failed"; exit 1; }
+mkdir "$out/bench"
+for name in e_scale_6144 e_scale_15360 e_scale_38400; do
+  "$bin/gen_e" 1 $name > "$out/bench/$name.in" || exit 1
+  echo "scale ${name#e_scale_}" > "$out/bench/$name.size"
+  printf 'amplitude\ne_minmax_queue\n' > "$out/bench/$name.run"
+done
+"$bin/judge" bench "$out/bench" --runs 1 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: bench failed"; exit 1; }
+for f in cases.json cases.xml robust.json robust.xml bench.json bench.xml index.html; do
+  [ -s "$out/report/$f" ] || { echo "judge_report: no $f"; exit 1; }
+done
+
+browse() {
+  profile=$(mktemp -d "$out/profile.XXXXXX")
+  sandbox=""
+  [ "$(id -u)" = 0 ] && sandbox=--no-sandbox
+  timeout 120 "$browser" --headless --disable-gpu --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$profile" $sandbox "$@" \
+    "file://$out/report/index.html" 2> "$out/browser.log"
+  status=$?
+  rm -rf "$profile"
+  [ $status = 0 ] || { echo "judge_report: chromium $* failed ($status)"; tail -n 20 "$out/browser.log"; exit 1; }
+}
+browse --dump-dom > "$out/report/dom.html"
+browse --window-size=1280,2400 --screenshot="$out/report/shot.png"
+python3 "$src/tests/report/check.py" --real "$out/report"
