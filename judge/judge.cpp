@@ -133,9 +133,15 @@ static fs::path own_directory() {
 // validator says, must agree with the case: a case marked `outside` (bad input on purpose; the file
 // says which rule it breaks) must be refused by the validator for at least one of its programs, any
 // other case accepted for all of them. Empty when every case agrees.
-static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir) {
+static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir, int jobs) {
   std::vector<std::string> errors;
   const bool own_build = tools_dir == own_directory();  // this build's tools: only its problems
+  struct Check {
+    fs::path validator, dir;
+    const Deliverable* d;
+    ToolRun result;
+  };
+  std::vector<Check> checks;  // every validator run, in case and table order
   for (const auto& top : sorted_dirs(cases_dir)) {
     const std::string letter = top.filename().string();
     const fs::path validator = tools_dir / ("validate_" + letter);
@@ -146,25 +152,32 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
     }
     for (const auto& dir : sorted_dirs(top)) {
       if (!fs::exists(dir / "in")) continue;  // the missing-input cases have no input to judge
-      std::string refused;
-      int runs = 0;
-      for (const auto& d : DELIVERABLES) {
-        if (d.problem != letter[0] || !applies(Case{dir, ""}, d)) continue;
-        ToolRun r = run_tool(validator, {(dir / "in").string(), d.name});
-        ++runs;
-        if (r.status != 0 && r.status != 1) {
-          errors.push_back(validator.string() + " " + (dir / "in").string() + " " + d.name + ": tool failure");
-          continue;
-        }
-        if (r.status == 1 && refused.empty()) refused = std::string(d.name) + ": " + r.out.substr(0, r.out.find('\n'));
-      }
-      const bool marked = fs::exists(dir / "outside");
-      if (marked && refused.empty() && runs > 0)
-        errors.push_back((dir / "outside").string() + ": the validator accepts the input for every program it runs on");
-      if (!marked && !refused.empty())
-        errors.push_back(dir.string() + ": the input is outside the contract (" + refused +
-                         "); mark the case with a file `outside` saying which rule it breaks");
+      for (const auto& d : DELIVERABLES)
+        if (d.problem == letter[0] && applies(Case{dir, ""}, d)) checks.push_back({validator, dir, &d, {}});
     }
+  }
+  run_parallel(
+      checks.size(), jobs, [&](size_t i) { checks[i].result = run_tool(checks[i].validator, {(checks[i].dir / "in").string(), checks[i].d->name}); },
+      [](size_t) {});
+  for (size_t i = 0; i < checks.size();) {
+    const fs::path dir = checks[i].dir;
+    std::string refused;
+    int runs = 0;
+    for (; i < checks.size() && checks[i].dir == dir; ++i) {
+      const ToolRun& r = checks[i].result;
+      ++runs;
+      if (r.status != 0 && r.status != 1) {
+        errors.push_back(checks[i].validator.string() + " " + (dir / "in").string() + " " + checks[i].d->name + ": tool failure");
+        continue;
+      }
+      if (r.status == 1 && refused.empty()) refused = std::string(checks[i].d->name) + ": " + r.out.substr(0, r.out.find('\n'));
+    }
+    const bool marked = fs::exists(dir / "outside");
+    if (marked && refused.empty() && runs > 0)
+      errors.push_back((dir / "outside").string() + ": the validator accepts the input for every program it runs on");
+    if (!marked && !refused.empty())
+      errors.push_back(dir.string() + ": the input is outside the contract (" + refused +
+                       "); mark the case with a file `outside` saying which rule it breaks");
   }
   return errors;
 }
@@ -190,7 +203,7 @@ static const char USAGE[] =
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
     "                    [--inputs DIR] [--verdicts FILE] [-j N] [--report DIR]\n"
     "       judge list [--tsv]\n"
-    "       judge lint [--cases DIR] [--contracts [--tools DIR]]\n"
+    "       judge lint [--cases DIR] [--contracts [--tools DIR] [-j N]]\n"
     "       judge --help\n";
 
 // A problem letter the registry knows, or an error naming it.
@@ -360,13 +373,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "lint") {
-    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools="}, USAGE);
+    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, USAGE);
     if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
     const fs::path dir = c.text("--cases", CASES_DIR);
     if (!fs::is_directory(dir)) c.fail("no directory " + dir.string());
     auto errors = lint_cases(dir);
     if (errors.empty() && c.has("--contracts"))
-      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())));
+      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(available_cores()));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
     return errors.empty() ? 0 : 1;
