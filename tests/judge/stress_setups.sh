@@ -27,7 +27,7 @@ while IFS='|' read -r what bin tool script extra want_status want; do
   [ "$bin" = - ] && bin=$stand_in
   tools "$work/tools" "$tool" "$script"
   rm -rf "$work/out"
-  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --count 20 $extra" 2>&1)
+  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --count 20 -j 2 $extra" 2>&1)
   status=$?
   if [ $status -ne "$want_status" ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
     echo "stress, $what: expected status $want_status and '$want', got status $status:"; printf '%s\n' "$out"; fails=1
