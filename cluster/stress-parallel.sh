@@ -17,7 +17,8 @@
 #     absolute paths of this machine);
 #   - the --out folder on a file system this machine and every worker share (NFS, for instance), at
 #     the same path: each shard writes DIR/shard-K-of-N.tsv and its findings there, and the merge
-#     here reads them. Nothing is copied back.
+#     here reads them. Nothing is copied back. Raw results files of earlier runs in DIR
+#     (shard-*-of-*.tsv) are removed first; their findings folders stay.
 # The shards' own tables go to DIR/shards.log, the merged table to standard output. The exit status
 # is the merge's (0 every expectation held, 1 one failed, 2 the shards do not fit together), or 3 when
 # a shard could not run (a missing or failing tool, a wrong command line: see DIR/shards.log).
@@ -67,8 +68,9 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$out" ] || { echo "$0: give --out DIR, a folder every worker writes to" >&2; exit 2; }
 
-# Earlier shard files of this many shards would mix with this run's in the merge.
-rm -f -- "$out"/shard-*-of-"$shards".tsv
+# Earlier raw results files in DIR would mix with this run's in the merge: they go (the findings
+# folders they name stay).
+rm -f -- "$out"/shard-*-of-*.tsv
 parallel -q --joblog "$out/shards.joblog" "${logins[@]}" \
   "$judge" stress "$letter" --shard "{}/$shards" "${args[@]}" ::: $(seq 1 "$shards") > "$out/shards.log" 2>&1
 # A shard ends with 1 when it finds a failure, which the merge reports; above 1 it could not run.

@@ -15,8 +15,8 @@
 # run; the merge refuses, status 2, when a shard did not finish.) Or, once the array is done:
 #   build/bin/judge stress L --merge DIR --out DIR
 #
-# The array must be 1-N, every task the same arguments. DIR must be on a file system every node
-# shares; the judge is build/bin/judge of the folder sbatch was called from ($SLURM_SUBMIT_DIR), or
+# The array must be 1-N, every task the same arguments. DIR must be a fresh folder (the merge reads
+# every shard-*-of-*.tsv in it) on a file system every node shares; the judge is build/bin/judge of the folder sbatch was called from ($SLURM_SUBMIT_DIR), or
 # $JUDGE. Each shard runs its tests on the CPUs Slurm gave it (--cpus-per-task). The arguments go to
 # `judge stress` as they stand, each one word: nothing is evaluated by a shell.
 set -u

@@ -4,7 +4,7 @@
 # that holds shell code reaches the judge as a word, never run. Skipped (77) without GNU parallel.
 # usage: parallel.sh <judge binary> <source dir>
 set -u
-judge=$1 src=$(cd "$2" && pwd)
+judge=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") src=$(cd "$2" && pwd)
 fakes=$src/tests/judge/stress
 command -v parallel >/dev/null || { echo "GNU parallel is not installed (Debian package parallel): skipped"; exit 77; }
 tmp=$(mktemp -d)

@@ -4,7 +4,7 @@
 # the stand-ins of tests/judge/stress (e_minmax_queue fails). A task outside its array is refused.
 # usage: slurm.sh <judge binary> <source dir>
 set -u
-judge=$1 src=$(cd "$2" && pwd)
+judge=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") src=$(cd "$2" && pwd)
 fakes=$src/tests/judge/stress
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
