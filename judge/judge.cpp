@@ -198,7 +198,9 @@ static const char USAGE[] =
     "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
     "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
-    "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS]\n"
+    "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS] [-j N]\n"
+    "                      [--shrink-budget SECONDS] [--shard K/N]\n"
+    "       judge stress L --merge DIR... [--out DIR]\n"
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
     "                    [--inputs DIR] [--verdicts FILE] [-j N] [--report DIR]\n"
@@ -259,9 +261,12 @@ static std::vector<std::string> split_commas(const std::string& s) {
 static int stress_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
-                 "--limit=", "--require-caught", "--require-checked", "--checked="},
+                 "--limit=", "--require-caught", "--require-checked", "--checked=", "-j=", "--jobs=",
+                 "--shrink-budget=", "--shard=", "--merge="},
                 USAGE);
-  if (c.positional().size() != 1) c.fail("judge stress takes one problem letter");
+  // --merge DIR...: the folders after the letter are all merged.
+  if (c.positional().empty() || (c.positional().size() != 1 && !c.has("--merge")))
+    c.fail("judge stress takes one problem letter");
   StressOptions o;
   o.problem = problem_letter(c, c.positional()[0]);
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), std::string(1, o.problem));
@@ -280,6 +285,20 @@ static int stress_main(const std::vector<std::string>& args) {
   o.require_caught = c.has("--require-caught");
   o.require_checked = c.has("--require-checked");
   o.checked_percent = int(c.integer("--checked", 50, 0, 100));
+  o.jobs = c.jobs(0);  // 0: every available core
+  o.shrink_budget = c.seconds("--shrink-budget", o.shrink_budget);
+  if (c.has("--shard")) {
+    int k = 0, n = 0, end = 0;
+    const std::string v = c.text("--shard");
+    if (std::sscanf(v.c_str(), "%d/%d%n", &k, &n, &end) != 2 || size_t(end) != v.size() || k < 1 || k > n)
+      c.fail("--shard takes K/N with 1 <= K <= N, not '" + v + "'");
+    o.shard = k, o.shards = n;
+  }
+  if (c.has("--merge")) {
+    if (c.has("--shard")) c.fail("--merge and --shard given together");
+    o.merge.push_back(fs::absolute(c.text("--merge")));
+    for (size_t i = 1; i < c.positional().size(); ++i) o.merge.push_back(fs::absolute(c.positional()[i]));
+  }
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
   return run_stress(o);

@@ -1,6 +1,11 @@
 // judge stress: generated tests, validated, run on every program of a problem, answers compared with
 // the reference's and checked by the problem's checker; a failed expectation is shrunk to a small test.
+// Tests run on several threads and are folded in test order, so what is printed is the same for any
+// number of jobs. A run can be one shard of many (--shard K/N); every run writes its raw results to
+// <out>/shard-K-of-N.tsv (shard-1-of-1.tsv unsharded), and --merge folds such files into one table.
 #pragma once
+
+#include "../tools/common/shrink_limits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +23,24 @@ struct StressOptions {
   int checked_percent = 50;      // answers the checker decided, in percent of the tests run
   std::filesystem::path bin_dir, tools_dir, out_dir;
   double limit = 10;
+  int jobs = 0;  // tests (and shrink candidates) at once; 0: every available core
+  double shrink_budget = tools::SHRINK_BUDGET_SECONDS;  // seconds per shrunk failure
+  int shard = 1, shards = 1;                             // this run does tests i with i % shards == shard - 1
+  std::vector<std::filesystem::path> merge;              // not empty: fold these folders' shard files instead
 };
 
-int run_stress(const StressOptions& o);
+// One program on one test: verdict OK, WRONG, CRASH, TIME or MISSING (a missing program has a
+// single record, test -1). Tests outside the program's contract have none.
+struct StressRecord {
+  int test = -1;
+  uint64_t seed = 0;
+  std::string program, verdict, failure;
+  bool identical = false;  // same answer as the reference
+  int checker = 2;         // the checker's verdict: 0 accepted, 1 rejected, 2 undecided
+  double cpu_seconds = 0, wall_seconds = 0;
+  long max_rss_kb = 0;
+};
+
+// Status 0 when every expectation held, 1 when one failed, 2 when merged shards do not fit
+// together, 3 when a tool is missing or failed.
+int run_stress(const StressOptions& o, std::vector<StressRecord>* records = nullptr);

@@ -22,7 +22,7 @@ fi
 # shrink its test to the single number 7.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-table=$("$1" stress e --bin "$here/stress" --tools "$here/stress" --out "$out" --count 20)
+table=$("$1" stress e --bin "$here/stress" --tools "$here/stress" --out "$out" --count 20 -j 2)
 if [ $? -ne 1 ] || [ "$(printf '%s\n' "$table" | grep -c ' ok$')" -ne 6 ] ||
    ! printf '%s\n' "$table" | grep -q '^e_minmax_queue .*FAILED'; then
   echo "judge stress: unexpected table:"; printf '%s\n' "$table"; exit 1
@@ -35,6 +35,6 @@ grep -q '^e_minmax_queue (identical) fails here: ' "$case/note" && grep -q 'out 
   { echo "judge stress: the shrunk case's note does not say what it is for: $(cat "$case/note")"; exit 1; }
 mkdir -p "$out/copy/e" && cp -r "$case" "$out/copy/e/shrunk"
 "$1" lint --cases "$out/copy" >/dev/null || { echo "judge stress: the shrunk case is not ready to copy"; exit 1; }
-"$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 \
+"$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 -j 2 \
   --require-caught >/dev/null || { echo "judge stress: a passing program failed"; exit 1; }
 echo "judge self-test passed"

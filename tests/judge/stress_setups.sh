@@ -2,7 +2,8 @@
 # Stress runs the judge must not report as passing, with the stand-in programs and tools of
 # tests/judge/stress/ (the answer is the sum of a list; the stand-in e_minmax_queue is wrong when the
 # list holds a 7): a setup per row, the status it must end with and a fragment of what it must say.
-# Then: a second run with the same seed keeps the first run's findings.
+# Then: a spent shrink budget, --merge refusals, and a second run with the same seed keeps the first
+# run's findings.
 # usage: stress_setups.sh <judge binary>
 judge=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +27,7 @@ while IFS='|' read -r what bin tool script extra want_status want; do
   [ "$bin" = - ] && bin=$stand_in
   tools "$work/tools" "$tool" "$script"
   rm -rf "$work/out"
-  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --count 20 $extra" 2>&1)
+  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --count 20 -j 2 $extra" 2>&1)
   status=$?
   if [ $status -ne "$want_status" ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
     echo "stress, $what: expected status $want_status and '$want', got status $status:"; printf '%s\n' "$out"; fails=1
@@ -39,12 +40,51 @@ checker called wrongly (usage)|-|check_e|echo usage >&2; exit 3||3|exited with s
 validator exits 2 (cannot read)|-|validate_e|exit 2||3|validate_e
 checker that never decides|-|check_e|echo "cannot decide: too large"; exit 2|--deliverable e_op_tree|0|answers checked (below 50%)
 checker that never decides, required|-|check_e|echo "cannot decide: too large"; exit 2|--deliverable e_op_tree --require-checked|1|answers checked (below 50%)
+shrink budget spent at once|-|||--shrink-budget 0.001|1|in 0 tries (the shrink budget of 0.001 s ran out)
 ROWS
-# Missing programs are never shrunk: no findings at all.
+grep -q '^The shrink budget of 0.001 s ran out after 0 tries' "$work/out/seed-1/e_minmax_queue/case/note" ||
+  { echo "stress, shrink budget spent: the note does not say so: $(cat "$work/out/seed-1/e_minmax_queue/case/note")"; fails=1; }
+[ "$(cat "$work/out/seed-1/e_minmax_queue/case/in")" = "$(cat "$work/out/seed-1/e_minmax_queue/original.in")" ] ||
+  { echo "stress, shrink budget spent: the case is not the test as found"; fails=1; }
+
+# Missing programs are never shrunk: no findings at all, only the raw results.
 tools "$work/tools" "" ""
 rm -rf "$work/out"
 "$judge" stress e --bin /nonexistent --tools "$work/tools" --out "$work/out" --count 5 >/dev/null 2>&1
-[ -e "$work/out" ] && { echo "stress with missing programs wrote findings: $(ls -R "$work/out")"; fails=1; }
+[ "$(ls "$work/out")" = shard-1-of-1.tsv ] || { echo "stress with missing programs wrote findings: $(ls -R "$work/out")"; fails=1; }
+
+# --merge refusals, status 2 and a line naming the fault: shard runs of the stand-ins (seed 1 in 2 and
+# in 3 shards, seed 2 in 2 shards), put together per row.
+for run in "1 1 2" "1 2 2" "2 2 2" "1 1 3"; do
+  set -- $run
+  "$judge" stress e --bin "$stand_in" --tools "$work/tools" --out "$work/s$1-$2of$3" --count 6 --seed $1 --shard $2/$3 -j 2 >/dev/null
+done
+mkdir "$work/cut" && head -n 12 "$work/s1-1of2/shard-1-of-2.tsv" > "$work/cut/shard-1-of-2.tsv"
+mkdir "$work/none"
+# row: what | folders given to --merge (under $work) | fragment
+while IFS='|' read -r what dirs want; do
+  [ -n "$what" ] || continue
+  set --
+  for d in $dirs; do set -- "$@" "$work/$d"; done
+  out=$("$judge" stress e --out "$work/merged" --merge "$@" 2>&1)
+  status=$?
+  if [ $status -ne 2 ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
+    echo "merge, $what: expected status 2 and '$want', got status $status:"; printf '%s\n' "$out"; fails=1
+  fi
+done <<'ROWS'
+a shard missing|s1-1of2|shard 2 of 2 is missing
+mixed seeds|s1-1of2 s2-2of2|are shards of different runs: seed 1 against seed 2
+a shard twice|s1-1of2 s1-1of2 s1-2of2|shard 1 of 2 given twice
+shards of different counts|s1-1of2 s1-1of3|is one of 2 shards
+a file cut short|cut s1-2of2|is not a whole shard file
+a folder without shard files|none|holds no shard file
+no such folder|nowhere|no folder
+ROWS
+out=$("$judge" stress d --merge "$work/s1-1of2" "$work/s1-2of2" 2>&1)
+[ $? -eq 2 ] && printf '%s' "$out" | grep -qF "a stress run of problem e, not d" ||
+  { echo "merge, another problem's shards: not refused: $out"; fails=1; }
+"$judge" stress e --out "$work/merged" --merge "$work/s1-1of2" "$work/s1-2of2" >/dev/null
+[ $? -eq 1 ] || { echo "merge of whole shards: expected status 1 (e_minmax_queue fails)"; fails=1; }
 
 # Two runs with one seed: the second writes beside the first.
 "$judge" stress e --bin "$stand_in" --tools "$work/tools" --out "$work/out" --count 20 >/dev/null
