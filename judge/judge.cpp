@@ -5,6 +5,8 @@
 //   judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
 //               [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]
 //   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
+//                  [-j N] [--shard K/N] [--shrink-budget S] [--report DIR]
+//   judge stress L --merge DIR...
 //   judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]
 //   judge list
 //
@@ -20,11 +22,14 @@
 #include "process.h"
 #include "robust.h"
 #include "options.h"
+#include "report_files.h"
+#include "../report/json.h"
 #include "stress.h"
 
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -199,7 +204,7 @@ static const char USAGE[] =
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
     "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
     "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS] [-j N]\n"
-    "                      [--shrink-budget SECONDS] [--shard K/N]\n"
+    "                      [--shrink-budget SECONDS] [--shard K/N] [--report DIR]\n"
     "       judge stress L --merge DIR... [--out DIR]\n"
     "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
     "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
@@ -258,11 +263,54 @@ static std::vector<std::string> split_commas(const std::string& s) {
   }
 }
 
+// --report for a stress run: one "case" per generated test, a run per program on it.
+static bool write_stress_report(const fs::path& dir, const StressOptions& o, const std::vector<StressRecord>& records) {
+  const std::string L(1, o.problem);
+  auto test_name = [](const StressRecord& r) {
+    return r.test < 0 ? std::string("(not run)") : "test " + std::to_string(r.test) + " (seed " + std::to_string(r.seed) + ")";
+  };
+  std::time_t t = std::time(nullptr);
+  char started[32];
+  std::strftime(started, sizeof started, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
+  report::Json j;
+  j.begin_object().field("kind", "stress").field("title", "judge stress " + L).field("started", started);
+  j.field("jobs", o.jobs).key("problems").begin_array().begin_object().field("letter", L);
+  j.field("time_limit_s", o.limit).field("memory_mib", 0).field("output_mib", 0).key("programs").begin_array();
+  std::vector<std::string> programs, tests;
+  for (const auto& r : records)
+    if (std::find(programs.begin(), programs.end(), r.program) == programs.end()) programs.push_back(r.program);
+  for (const auto& r : records)
+    if (tests.empty() || tests.back() != test_name(r)) tests.push_back(test_name(r));
+  for (const auto& p : programs) j.value(p);
+  j.end_array().key("cases").begin_array();
+  for (const auto& n : tests) j.value(n);
+  j.end_array().end_object().end_array().key("runs").begin_array();
+  int ok = 0;
+  report::TestSuite suite{"stress." + L, {}};
+  for (const auto& r : records) {
+    ok += r.verdict == "OK";
+    j.begin_object().field("problem", L).field("program", r.program).field("case", test_name(r));
+    j.field("verdict", r.verdict).field("expected", r.verdict == "OK").field("detail", r.failure);
+    j.field("cpu_s", r.cpu_seconds).field("wall_s", r.wall_seconds).field("peak_kb", r.max_rss_kb);
+    j.field("limit_s", o.limit).end_object();
+    report::TestCase tc;
+    tc.classname = "stress." + L + "." + r.program;
+    tc.name = test_name(r);
+    tc.seconds = r.wall_seconds;
+    if (r.verdict != "OK") tc.failure_type = r.verdict, tc.failure_message = r.verdict + ": " + r.failure;
+    suite.cases.push_back(tc);
+  }
+  j.end_array().key("margins").begin_array().end_array().key("summary").begin_object();
+  j.field("runs", int(records.size())).field("ok", ok).field("failed", int(records.size()) - ok).field("expected_time", 0);
+  j.end_object().end_object();
+  return write_report_files(dir, "stress-" + L, j.text(), {suite});
+}
+
 static int stress_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
                  "--limit=", "--require-caught", "--require-checked", "--checked=", "-j=", "--jobs=",
-                 "--shrink-budget=", "--shard=", "--merge="},
+                 "--shrink-budget=", "--shard=", "--merge=", "--report="},
                 USAGE);
   // --merge DIR...: the folders after the letter are all merged.
   if (c.positional().empty() || (c.positional().size() != 1 && !c.has("--merge")))
@@ -301,7 +349,10 @@ static int stress_main(const std::vector<std::string>& args) {
   }
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
-  return run_stress(o);
+  if (!c.has("--report")) return run_stress(o);
+  std::vector<StressRecord> records;
+  const int status = run_stress(o, &records);
+  return write_stress_report(fs::absolute(c.text("--report")), o, records) ? status : std::max(status, 2);
 }
 
 static int bench_main(const std::vector<std::string>& args) {
