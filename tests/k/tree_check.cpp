@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "parallel.h"
 #include "run_solver.h"
 #include "test.h"
 
@@ -134,13 +135,21 @@ int main(int argc, char** argv) {
                             {"k_level_formula", true, true},   {"k_cost_dp", false, true},
                             {"k_golden_split", false, false},  {"k_folder_merge", false, true}};
 
-  Scratch scratch;
   int failures = 0;
   auto fail = [&](const char* name, int64_t n, const std::string& why) {
     printf("%s n = %" PRId64 ": %s\n", name, n, why.c_str());
     failures++;
   };
-  for (int64_t n : ns) {
+  // Every run first, on every core; then the checks, in order, so the report reads the same.
+  const size_t S = std::size(solvers);
+  std::vector<std::string> texts(ns.size() * S);
+  std::vector<int> statuses(ns.size() * S);
+  run_parallel(
+      texts.size(), available_cores(),
+      [&](size_t i) { statuses[i] = Scratch().run(bin + "/" + solvers[i % S].name, ns[i / S], texts[i]); },
+      [](size_t) {});
+  for (size_t in = 0; in < ns.size(); ++in) {
+    const int64_t n = ns[in];
     int64_t T = 1;
     for (int64_t a = 1, b = 2; a < n; std::swap(a, b), b += a) T++;  // smallest T with F(T) >= n
     int64_t K = -1;
@@ -148,9 +157,10 @@ int main(int argc, char** argv) {
       for (K = 0; K < F_MAX && most[T][K] < n; K++) {}
     if (const ktest::KnownOptimum* known = ktest::known_optimum(n)) K = known->K;
     int64_t first_K = -1;  // the folder count of the first optimal solver, for n without a known K
-    for (const Solver& s : solvers) {
-      std::string text;
-      if (int status = scratch.run(bin + "/" + s.name, n, text); status != 0) {
+    for (size_t k = 0; k < S; ++k) {
+      const Solver& s = solvers[k];
+      const std::string& text = texts[in * S + k];
+      if (int status = statuses[in * S + k]; status != 0) {
         fail(s.name, n, "exit status " + std::to_string(status));
         continue;
       }
