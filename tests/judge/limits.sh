@@ -63,7 +63,7 @@ printf '%s\n' "$out" | grep -q '2 OK, 1 past the limit as expected, 1 margin war
 run --case spin --deliverable e_brute_force >/dev/null || fail "an expected TIME failed the run"
 
 # The same results whatever the number of jobs (times aside; the total line gives the time and -j).
-a=$(run -j 1 --verbose | grep -v ' runs in ' | sed -E 's/>?[0-9.]+x?/N/g') b=$(run -j 5 --verbose | grep -v ' runs in ' | sed -E 's/>?[0-9.]+x?/N/g')
+a=$(run -j 1 --verbose | grep -v ' runs in ' | sed -E 's/>?[0-9.]+x?/N/g' | tr -s ' ') b=$(run -j 5 --verbose | grep -v ' runs in ' | sed -E 's/>?[0-9.]+x?/N/g' | tr -s ' ')
 [ "$a" = "$b" ] || fail "-j 1 and -j 5 differ"
 # Colour: never on a pipe; on a terminal unless NO_COLOR is set.
 printf '%s' "$a" | grep -q "$(printf '\033')" && fail "colour on a pipe"
