@@ -35,17 +35,20 @@ row e_tree_extend "^small  *e_tree_extend  *ok " || fail "e_tree_extend: no row"
 
 # ---- line ends, scaling fits, margins and the report file, on stand-in programs ----------------
 # Stand-ins are shell scripts under the registry's names; each reads the count n that its e.in
-# holds and spends CPU time in proportion to n (a loop of 3n steps) or to n^2 (n * n / 3000 steps),
-# every point above the fits' 20 ms floor (a loop step takes about 1.5 us).
+# holds and spends a CPU time it states, in milliseconds, in proportion to n (3n / 1000) or to n^2
+# (n * n / 3000000), every point above the fits' 20 ms floor; judge_limits_fake computes until its
+# CPU clock says so, so the times do not move with the machine's load.
+spin=$bin/judge_limits_fake
+[ -x "$spin" ] || fail "no $spin"
 mkdir "$t/fit" "$t/standins" "$t/crlf" "$t/lf" "$t/ends"
-standin() {  # standin <file> <loop count expression> <output>
-  printf '#!/bin/sh\nread n <e.in\nc=$((%s)) i=0\nwhile [ $i -lt $c ]; do i=$((i+1)); done\nprintf "%s" >e.out\n' "$2" "$3" >"$1"
+standin() {  # standin <file> <CPU milliseconds expression> <output>
+  printf '#!/bin/sh\nread n <e.in\n"%s" cpu $((%s))\nprintf "%s" >e.out\n' "$spin" "$2" "$3" >"$1"
   chmod +x "$1"
 }
-standin "$t/standins/amplitude" '3 * n' 'linear\n'         # stated n log n
-standin "$t/standins/e_brute_force" 'n * n / 3000' 'sq\n'  # stated n^2, exhaustive
-standin "$t/standins/e_minmax_queue" 'n * n / 3000' 'sq\n' # stated n: the fit must differ
-standin "$t/standins/e_tree_extend" '0' 'none\n'           # too fast for any fit
+standin "$t/standins/amplitude" '3 * n / 1000' 'linear\n'          # stated n log n
+standin "$t/standins/e_brute_force" 'n * n / 3000000' 'sq\n'  # stated n^2, exhaustive
+standin "$t/standins/e_minmax_queue" 'n * n / 3000000' 'sq\n' # stated n: the fit must differ
+standin "$t/standins/e_tree_extend" '0' 'none\n'              # too fast for any fit
 for n in 8000 16000 32000; do
   echo "$n" >"$t/fit/s$n.in"
   echo "scale $n" >"$t/fit/s$n.size"

@@ -1,6 +1,6 @@
 // judge bench: times the programs named for each benchmark test, optionally against a baseline build.
 #pragma once
-#include "parallel.h"  // available_cores(), the default of -j
+#include "parallel.h"  // default_jobs(), the default of -j
 
 #include <filesystem>
 #include <string>

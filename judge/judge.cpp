@@ -333,7 +333,7 @@ static int stress_main(const std::vector<std::string>& args) {
   o.require_caught = c.has("--require-caught");
   o.require_checked = c.has("--require-checked");
   o.checked_percent = int(c.integer("--checked", 50, 0, 100));
-  o.jobs = c.jobs(0);  // 0: every available core
+  o.jobs = c.jobs(default_jobs());
   o.shrink_budget = c.seconds("--shrink-budget", o.shrink_budget);
   if (c.has("--shard")) {
     int k = 0, n = 0, end = 0;
@@ -372,7 +372,7 @@ static int bench_main(const std::vector<std::string>& args) {
   if (c.has("--baseline-bin")) o.baseline_dir = fs::absolute(c.text("--baseline-bin"));
   o.runs = int(c.integer("--runs", 5, 1, 1000));
   o.limit = c.seconds("--limit", 300);
-  o.jobs = c.jobs(available_cores());
+  o.jobs = c.jobs(default_jobs());
   o.time_limit = c.seconds("--time-limit", 0);
   if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
   return run_bench(o);
@@ -404,7 +404,7 @@ static int robust_main(const std::vector<std::string>& args) {
   }
   if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
   if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
-  o.jobs = c.jobs(available_cores());
+  o.jobs = c.jobs(default_jobs());
   if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   const bool own_build = o.bin_dir == own_directory();
   if (o.problems.empty())
@@ -449,7 +449,7 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(dir)) c.fail("no directory " + dir.string());
     auto errors = lint_cases(dir);
     if (errors.empty() && c.has("--contracts"))
-      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(available_cores()));
+      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(default_jobs()));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
     return errors.empty() ? 0 : 1;
@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
   co.case_name = c.text("--case");
   co.cases_dir = c.text("--cases", CASES_DIR);
   co.bin_dir = o.bin_dir;
-  co.jobs = c.jobs(available_cores());
+  co.jobs = c.jobs(default_jobs());
   co.verbose = c.has("--verbose");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
   co.limit_seconds = c.seconds("--limit", 0);

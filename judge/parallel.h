@@ -22,6 +22,15 @@ inline int available_cores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The default of -j: every available core, or fewer when JUDGE_JOBS says so (the test suite sets it,
+// so that ctest -j N runs several tests at once without each taking every core).
+inline int default_jobs() {
+  const int cores = available_cores();
+  const char* e = std::getenv("JUDGE_JOBS");
+  const int asked = e ? std::atoi(e) : 0;
+  return asked > 0 ? std::min(asked, cores) : cores;
+}
+
 // Runs job(i) for every i in [0, n) on `jobs` threads, starting them in the order `start` gives (for
 // instance the longest first) or in index order; done(i) runs on the calling thread, in index order,
 // as soon as job i and every job before it have ended; tick() runs on the calling thread at least

@@ -512,7 +512,7 @@ void write_results(const fs::path& path, const std::string& text) {
 // Runs the tests of this shard and shrinks each program's first failure.
 int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* records) {
   const std::string L(1, o.problem);
-  const int jobs = o.jobs > 0 ? o.jobs : available_cores();
+  const int jobs = o.jobs > 0 ? o.jobs : default_jobs();
   const Deliverable* ref = reference_of(o.problem);
   Table tb;
   tb.programs.push_back(ref);

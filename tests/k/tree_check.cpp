@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> texts(ns.size() * S);
   std::vector<int> statuses(ns.size() * S);
   run_parallel(
-      texts.size(), available_cores(),
+      texts.size(), default_jobs(),
       [&](size_t i) { statuses[i] = Scratch().run(bin + "/" + solvers[i % S].name, ns[i / S], texts[i]); },
       [](size_t) {});
   for (size_t in = 0; in < ns.size(); ++in) {

@@ -1,14 +1,14 @@
 # Sourced by the tools' tests. check_candidates <validator> <input> <candidates dir> <label> [max bytes]:
 # every shrink candidate in the folder is a valid test other than the input (and, with max bytes, no
 # larger); one line per fault, status 1 on any. A shrinker offers thousands of candidates: they are
-# validated on every core, one validator process each and nothing more, and compared with the input
+# validated on every core (JUDGE_JOBS of them, when set), one validator process each and nothing more, and compared with the input
 # by one checksum pass.
 check_candidates() {
   [ -d "$3" ] || return 0
   status=0
   find "$3" -name '*.in' | sort > "$3.list"
   [ -s "$3.list" ] || return 0
-  xargs -r -P "$(nproc)" -n 100 sh -c '
+  xargs -r -P "${JUDGE_JOBS:-$(nproc)}" -n 100 sh -c '
     validator=$1 label=$2; shift 2; status=0
     for c; do
       "$validator" "$c" > "$c.why" 2>&1 || { echo "shrink candidate $c of $label is invalid: $(cat "$c.why")"; status=1; }

@@ -1,6 +1,7 @@
 // A stand-in program for the judge's limits: e.in names what it does. "spin" computes forever,
 // "memory" touches 2 GiB, "output" writes 300 MiB, "fast" answers at once, "slowish" computes for
-// about 0.3 s of CPU time; each writes "1 2" to e.out when it ends normally.
+// about 0.3 s of CPU time; each writes "1 2" to e.out when it ends normally. `fake cpu MS` only
+// computes until it has used MS milliseconds of CPU time, whatever the load (the bench's stand-ins).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,13 @@
 
 static double cpu_now() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
-int main() {
+int main(int argc, char** argv) {
+  volatile unsigned long spin = 0;
+  if (argc == 3 && std::string(argv[1]) == "cpu") {
+    const double until = std::atof(argv[2]) / 1000;
+    while (cpu_now() < until) spin = spin + 1;
+    return int(spin & 0);
+  }
   std::ifstream in("e.in");
   std::string what;
   in >> what;
