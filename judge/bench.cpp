@@ -307,14 +307,6 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const BenchOptions&
 
 // ---- the report file ------------------------------------------------------------------------------
 
-std::string utc_now() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
 
 void json_side(report::Json& js, const Job& j, const Side& s, const char* side, bool baseline) {
   js.begin_object();

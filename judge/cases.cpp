@@ -168,12 +168,6 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const std::vector<c
   return r;
 }
 
-std::string now_utc() {
-  std::time_t t = std::time(nullptr);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
-  return buf;
-}
 
 std::string limits_text(const Problem& p) {
   return format("limit %g s CPU", p.time_limit_ms / 1000.0 * TIME_FACTOR) +
@@ -186,7 +180,7 @@ std::string limits_text(const Problem& p) {
 bool write_cases_report(const CasesOptions& o, const std::string& problems, const std::vector<Job>& jobs,
                         const std::vector<const Deliverable*>& programs, const std::vector<Margin>& margins) {
   report::Json j;
-  j.begin_object().field("kind", "cases").field("title", "judge: cases").field("started", now_utc());
+  j.begin_object().field("kind", "cases").field("title", "judge: cases").field("started", utc_now());
   j.field("jobs", o.jobs).key("problems").begin_array();
   for (char p : problems) {
     const Problem& pr = problem_of(p);

@@ -269,11 +269,8 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
   auto test_name = [](const StressRecord& r) {
     return r.test < 0 ? std::string("(not run)") : "test " + std::to_string(r.test) + " (seed " + std::to_string(r.seed) + ")";
   };
-  std::time_t t = std::time(nullptr);
-  char started[32];
-  std::strftime(started, sizeof started, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
   report::Json j;
-  j.begin_object().field("kind", "stress").field("title", "judge stress " + L).field("started", started);
+  j.begin_object().field("kind", "stress").field("title", "judge stress " + L).field("started", utc_now());
   j.field("jobs", o.jobs).key("problems").begin_array().begin_object().field("letter", L);
   j.field("time_limit_s", o.limit).field("memory_mib", 0).field("output_mib", 0).key("programs").begin_array();
   std::vector<std::string> programs, tests;

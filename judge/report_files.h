@@ -6,8 +6,19 @@
 #include "process.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
+
+// When a report's run started, for its "started" field.
+inline std::string utc_now() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
 
 inline bool write_report_files(const fs::path& dir, const std::string& name, const std::string& json,
                                const std::vector<report::TestSuite>& suites) {

@@ -158,12 +158,6 @@ Outcome judge_run(const Deliverable& d, const Run& r) {
 
 namespace {
 
-std::string now_utc() {
-  std::time_t t = std::time(nullptr);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
-  return buf;
-}
 
 struct Job {
   char problem;
@@ -280,7 +274,7 @@ int run_robust(const RobustOptions& o) {
   std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
   if (!o.report_dir.empty()) {
     report::Json js;
-    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs").field("started", now_utc());
+    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs").field("started", utc_now());
     js.field("jobs", o.jobs).key("problems").begin_array();
     for (char p : o.problems) {
       js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", o.limit);

@@ -29,17 +29,7 @@ for f in cases.json cases.xml robust.json robust.xml stress-e.json stress-e.xml 
   [ -s "$out/report/$f" ] || { echo "judge_report: no $f"; exit 1; }
 done
 
-browse() {
-  profile=$(mktemp -d "$out/profile.XXXXXX")
-  sandbox=""
-  [ "$(id -u)" = 0 ] && sandbox=--no-sandbox
-  timeout 120 "$browser" --headless --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync --user-data-dir="$profile" $sandbox "$@" \
-    "file://$out/report/index.html" 2> "$out/browser.log"
-  status=$?
-  rm -rf "$profile"
-  [ $status = 0 ] || { echo "judge_report: chromium $* failed ($status)"; tail -n 20 "$out/browser.log"; exit 1; }
-}
-browse --dump-dom > "$out/report/dom.html"
-browse --window-size=1280,2400 --screenshot="$out/report/shot.png"
+. "$src/tests/report/browse.sh"
+browse "$out/report/index.html" "$out/browser.log" --dump-dom > "$out/report/dom.html"
+browse "$out/report/index.html" "$out/browser.log" --window-size=1280,2400 --screenshot="$out/report/shot.png"
 python3 "$src/tests/report/check.py" --real "$out/report"

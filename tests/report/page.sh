@@ -17,22 +17,7 @@ cp "$here"/fixture/*.json "$out"/ || exit 1
 python3 "$here/many.py" "$out/many.json" || exit 1
 "$fixture_bin" "$out" || { echo "report_page: report_fixture failed"; exit 1; }
 
-# A fresh profile per run, nothing fetched; the sandbox cannot start as root.
-browse() {
-  profile=$(mktemp -d "$out/profile.XXXXXX")
-  sandbox=""
-  [ "$(id -u)" = 0 ] && sandbox=--no-sandbox
-  timeout 120 "$browser" --headless --disable-gpu --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync --user-data-dir="$profile" $sandbox "$@" \
-    "file://$out/index.html" 2> "$out/browser.log"
-  status=$?
-  rm -rf "$profile"
-  if [ $status != 0 ]; then
-    echo "report_page: chromium $* failed with status $status:"
-    tail -n 20 "$out/browser.log"
-    exit 1
-  fi
-}
-browse --dump-dom > "$out/dom.html"
-browse --window-size=1280,2400 --screenshot="$out/shot.png"
+. "$here/browse.sh"
+browse "$out/index.html" "$out/browser.log" --dump-dom > "$out/dom.html"
+browse "$out/index.html" "$out/browser.log" --window-size=1280,2400 --screenshot="$out/shot.png"
 python3 "$here/check.py" "$out"
