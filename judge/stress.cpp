@@ -638,9 +638,12 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
     if (!out.empty()) write_file(case_dir / "out", out);
     write_file(dir / ("got." + std::string(d->name)), s.own.out);
     write_file(dir / "original.in", f.text);
-    char found[160];
-    std::snprintf(found, sizeof found, "judge stress %s --seed %llu, test %d (%s), shrunk from %zu to %zu bytes",
-                  L.c_str(), (unsigned long long)f.seed, f.test, f.size.c_str(), f.text.size(), small.test.size());
+    // The run's seed and the test's place in it, and the generator call that writes the test alone.
+    char found[200];
+    std::snprintf(found, sizeof found,
+                  "judge stress %s --seed %llu, test %d (gen_%s %llu %s), shrunk from %zu to %zu bytes", L.c_str(),
+                  (unsigned long long)o.seed, f.test, L.c_str(), (unsigned long long)f.seed, f.size.c_str(),
+                  f.text.size(), small.test.size());
     char budget[160] = "";
     if (small.budget_spent)
       std::snprintf(budget, sizeof budget,

@@ -33,6 +33,14 @@ if [ "$(cat "$case/in")" != 7 ] || [ "$(cat "$case/out")" != 7 ]; then
 fi
 grep -q '^e_minmax_queue (identical) fails here: ' "$case/note" && grep -q 'out is the answer of amplitude' "$case/note" ||
   { echo "judge stress: the shrunk case's note does not say what it is for: $(cat "$case/note")"; exit 1; }
+# The note says how to find the test again: the run's seed and the test's number, and the generator
+# call that writes it alone (test i of a run with seed S is gen_e S+i, sizes taken in turn).
+found=$(sed -n 's/.*Found by judge stress e --seed 1, test \([0-9]*\) (gen_e \([0-9]*\) \([a-z]*\)).*/\1 \2 \3/p' "$case/note")
+set -- "$1" $found
+if [ $# -ne 4 ] || [ "$3" -ne $(($2 + 1)) ] || ! "$here/stress/gen_e" "$3" "$4" | cmp -s - "$out/seed-1/e_minmax_queue/original.in"; then
+  echo "judge stress: the note does not say how to find the test again: $(cat "$case/note")"; exit 1
+fi
+set -- "$1"
 mkdir -p "$out/copy/e" && cp -r "$case" "$out/copy/e/shrunk"
 "$1" lint --cases "$out/copy" >/dev/null || { echo "judge stress: the shrunk case is not ready to copy"; exit 1; }
 "$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 -j 2 \
