@@ -48,7 +48,7 @@ want=". ./e_minmax_queue ./e_minmax_queue/case ./e_minmax_queue/case/in ./e_minm
 [ "$found" = "$want" ] || { echo "stand-ins: the merged findings hold: $found"; fails=1; }
 diff -r "$tmp/fwhole/seed-5" "$tmp/fmerged/merged-seed-5" ||
   { echo "stand-ins: the merged findings differ from the whole run's"; fails=1; }
-grep -q ', test 1 (small)' "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note" ||
+grep -q 'judge stress e --seed 5, test 1 (gen_e 6 small)' "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note" ||
   { echo "stand-ins: the merged case is not test 1's: $(cat "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note")"; fails=1; }
 
 [ $fails -eq 0 ] && echo "merged shards print the whole run's table"
