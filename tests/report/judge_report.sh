@@ -7,11 +7,8 @@
 # usage: judge_report.sh <bin dir> <source dir>
 set -u
 bin=$(cd "$1" && pwd) src=$2
-browser=$(command -v chromium || command -v chromium-browser || true)
-if [ -z "$browser" ]; then
-  echo "judge_report: skipped: chromium is not installed (apt-get install chromium)"
-  exit 77
-fi
+. "$src/tests/report/browse.sh"
+need_browser judge_report
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
@@ -29,7 +26,6 @@ for f in cases.json cases.xml robust.json robust.xml stress-e.json stress-e.xml 
   [ -s "$out/report/$f" ] || { echo "judge_report: no $f"; exit 1; }
 done
 
-. "$src/tests/report/browse.sh"
 browse "$out/report/index.html" "$out/browser.log" --dump-dom > "$out/report/dom.html"
 browse "$out/report/index.html" "$out/browser.log" --window-size=1280,2400 --screenshot="$out/report/shot.png"
 python3 "$src/tests/report/check.py" --real "$out/report"

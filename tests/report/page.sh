@@ -6,18 +6,14 @@
 # usage: page.sh <report_fixture binary> <tests/report folder>
 set -u
 fixture_bin=$1 here=$2
-browser=$(command -v chromium || command -v chromium-browser || true)
-if [ -z "$browser" ]; then
-  echo "report_page: skipped: chromium is not installed (apt-get install chromium)"
-  exit 77
-fi
+. "$here/browse.sh"
+need_browser report_page
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cp "$here"/fixture/*.json "$out"/ || exit 1
 python3 "$here/many.py" "$out/many.json" || exit 1
 "$fixture_bin" "$out" || { echo "report_page: report_fixture failed"; exit 1; }
 
-. "$here/browse.sh"
 browse "$out/index.html" "$out/browser.log" --dump-dom > "$out/dom.html"
 browse "$out/index.html" "$out/browser.log" --window-size=1280,2400 --screenshot="$out/shot.png"
 python3 "$here/check.py" "$out"
