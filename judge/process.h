@@ -249,10 +249,9 @@ struct Run {
 // waits instead of computing at 3 x cpu_seconds + 10 s, a backstop loose enough that a loaded
 // machine does not turn a run within its CPU time into TIME.
 struct Limits {
-  double cpu_seconds = 0;
-  double wall_seconds = 0;  // 0: the backstop above (no wall limit at all without a CPU limit)
-  long memory_mb = 0;       // address space; 0: none
-  long output_bytes = 0;    // 0: none
+  double cpu_seconds = 0;  // 0: no limit at all, not even of the wall clock
+  long memory_mb = 0;      // address space; 0: none
+  long output_bytes = 0;   // 0: none
 };
 
 inline double wall_backstop(double cpu_seconds) { return 3 * cpu_seconds + 10; }
@@ -271,8 +270,7 @@ inline Run run_program(const fs::path& binary, const Deliverable& d, const std::
   o.cwd = work;
   if (d.io == Io::Console && input) o.stdin_path = work / (letter + ".in");
   o.cpu_seconds = limits.cpu_seconds;
-  o.limit_seconds = limits.wall_seconds > 0 ? limits.wall_seconds
-                    : limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
+  o.limit_seconds = limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
   o.memory_mb = limits.memory_mb;
   o.output_bytes = limits.output_bytes;
   Spawned s = spawn(o);
