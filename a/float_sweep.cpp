@@ -22,7 +22,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 #include "landing.h"
 using namespace std;
 

@@ -3,7 +3,7 @@
 // have x1 >= x2 can close a loop, which stops the program (the cases landing_loop_crossing and
 // landing_loop_reversed_segment pin the message).
 #pragma once
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 using namespace std;
 
 const int32_t CAPACITY = 320000;

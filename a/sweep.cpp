@@ -27,7 +27,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 #include "landing.h"
 using namespace std;
 

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <utility>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 const int MAX_PEOPLE = 32;
 const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};

@@ -15,7 +15,7 @@
 // shape2_rounds_above_shape3, slope_to_higher_wall, steep_low_side(_swapped), tall_right_eave(_swapped),
 // triangle_zero_walls, wide_wall_to_wall, wrapped_wall_sum; the stress run; judge robust;
 // tests/output_unwritable.sh.
-#include "../common/deliverable.h"
+#include "deliverable.h"
 #include "house.h"
 
 int main() {

@@ -33,7 +33,7 @@
 // slope_to_higher_wall, steep_low_side(_swapped), steep_right_slope, tall_right_eave(_swapped),
 // triangle_zero_walls (digits from tools/d/rounding_model.cpp or independent re-implementations);
 // the stress run; judge robust; tests/output_unwritable.sh.
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 #include <cmath>
 #include <iomanip>

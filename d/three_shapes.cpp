@@ -16,7 +16,7 @@
 // shape2_rounds_above_shape3, slope_to_higher_wall, steep_low_side(_swapped), tall_right_eave(_swapped),
 // triangle_zero_walls, wide_wall_to_wall, wrapped_wall_sum; the stress run (check_d's exact largest
 // rectangle); judge robust; tests/output_unwritable.sh.
-#include "../common/deliverable.h"
+#include "deliverable.h"
 #include "house.h"
 
 struct Eave {

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 const int MAXN = 600000;
 const int LOGS = 20;

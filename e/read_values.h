@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 inline void open_files() { deliverable::reopen_standard_streams("e.in", "e.out"); }
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 static int32_t R, C;
 static std::string cells;  // the cells read, row-major; cell k >= cells.size() is 0

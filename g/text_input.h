@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 const int64_t ALPHABET_LIMIT = 26;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 // value itself when low <= value <= high; else "<name>: <what> = <value> exceeds the limit of
 // <high>" (or "is below the limit of <low>") and status 1.

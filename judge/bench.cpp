@@ -11,7 +11,7 @@
 // The judge never holds an input or an output in memory while a program runs: a forked child's peak
 // memory counts the pages it shares with the judge, so a large judge would inflate every figure.
 // json.h first: declared before <iomanip>, its unqualified quoted() cannot meet std::quoted.
-#include "../report/json.h"
+#include "report/json.h"
 #include "report_files.h"
 #include "bench.h"
 #include "process.h"

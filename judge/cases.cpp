@@ -4,7 +4,7 @@
 // everywhere, the failures' details, and per program its slowest case against the limit.
 #include "cases.h"
 
-#include "../report/json.h"
+#include "report/json.h"
 #include "parallel.h"
 #include "report_files.h"
 
@@ -258,7 +258,7 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   std::vector<Case> cases;  // every problem's, in name order
   for (char p : problems) {
     std::vector<fs::path> dirs;
-    const fs::path top = o.cases_dir / std::string(1, p);
+    const fs::path top = cases_of(o.cases_dir, p);
     if (fs::is_directory(top))
       for (const auto& e : fs::directory_iterator(top))
         if (e.is_directory() && case_matches(o.case_name, p, e.path().filename().string())) dirs.push_back(e.path());

@@ -18,6 +18,30 @@ inline std::optional<std::string> expectation(const Case& c, const std::string& 
   return read_file(c.dir / base);
 }
 
+// Where the cases of problem `letter` are: <tree>/<letter>/ for a case tree given with --cases (a
+// setter's cases kept elsewhere), else the problem's own folder problems/<letter>/cases/.
+inline fs::path cases_of(const fs::path& tree, char letter) {
+  return tree.empty() ? fs::path(problem_of(letter).cases) : tree / std::string(1, letter);
+}
+
+// Every problem's folder of cases in a tree given with --cases: its subfolders, each named by a
+// letter (lint names the ones that are no problem). With no tree: every problem's own folder.
+inline std::vector<std::pair<std::string, fs::path>> case_folders(const fs::path& tree) {
+  std::vector<std::pair<std::string, fs::path>> r;
+  if (tree.empty()) {
+    for (const auto& p : PROBLEMS) r.emplace_back(std::string(1, p.letter), p.cases);
+    return r;
+  }
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(tree, ec))
+    if (e.is_directory()) r.emplace_back(e.path().filename().string(), e.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The case tree as the judge names it in its messages.
+inline std::string tree_name(const fs::path& tree) { return tree.empty() ? "problems/*/cases" : tree.string(); }
+
 inline bool applies(const Case& c, const Deliverable& d) {
   if (auto only = read_file(c.dir / "only")) {
     auto names = words(*only);
@@ -31,7 +55,7 @@ inline bool applies(const Case& c, const Deliverable& d) {
 }
 
 struct CasesOptions {
-  fs::path cases_dir, bin_dir, report_dir;
+  fs::path cases_dir, bin_dir, report_dir;  // cases_dir empty: each problem's own cases
   std::string case_name;        // a name, letter/name, or a glob of either; empty: every case
   int jobs = 1;
   bool verbose = false;         // one row per run, as the runs are judged

@@ -13,7 +13,7 @@
 // Every run happens in a fresh empty temporary directory that holds only the case's input as
 // <letter>.in (the console build also gets it on standard input). The output file (standard output
 // for the console build), the exit status and, where the case fixes it, standard error are compared
-// byte for byte with the case's expectation; cases/README.md describes a case folder.
+// byte for byte with the case's expectation; problems/README.md describes a case folder.
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
 #include "bench.h"
@@ -23,7 +23,7 @@
 #include "robust.h"
 #include "options.h"
 #include "report_files.h"
-#include "../report/json.h"
+#include "report/json.h"
 #include "stress.h"
 
 #include <fnmatch.h>
@@ -63,18 +63,16 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
       if (d.problem == p && name == d.name) return true;
     return false;
   };
-  std::error_code ec;
-  for (const auto& top : fs::directory_iterator(cases_dir, ec)) {
-    const std::string letter = top.path().filename().string();
-    if (!top.is_directory()) continue;  // README.md and the like
+  for (const auto& [letter, top_dir] : case_folders(cases_dir)) {
+    if (!fs::is_directory(top_dir)) continue;  // a problem without cases
     bool known = letter.size() == 1 && std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
                                                     [&](const Deliverable& d) { return d.problem == letter[0]; });
     if (!known) {
-      errors.push_back(top.path().string() + ": no problem '" + letter + "' (see judge list)");
+      errors.push_back(top_dir.string() + ": no problem '" + letter + "' (see judge list)");
       continue;
     }
     const char p = letter[0];
-    for (const auto& entry : fs::directory_iterator(top.path())) {
+    for (const auto& entry : fs::directory_iterator(top_dir)) {
       const fs::path dir = entry.path();
       if (!entry.is_directory()) {
         errors.push_back(dir.string() + ": a file where a case folder is expected");
@@ -93,7 +91,7 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
             errors.push_back(f.path().string() + ": no program '" + name.substr(dot + 1) + "' in problem " + letter);
           continue;
         }
-        errors.push_back(f.path().string() + ": unknown file (cases/README.md lists the files of a case)");
+        errors.push_back(f.path().string() + ": unknown file (problems/README.md lists the files of a case)");
       }
       for (const char* list : {"only", "skip"})
         if (auto names = read_file(dir / list))
@@ -147,8 +145,7 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
     ToolRun result;
   };
   std::vector<Check> checks;  // every validator run, in case and table order
-  for (const auto& top : sorted_dirs(cases_dir)) {
-    const std::string letter = top.filename().string();
+  for (const auto& [letter, top] : case_folders(cases_dir)) {
     const fs::path validator = tools_dir / ("validate_" + letter);
     if (letter.size() != 1 || (own_build && !built(letter[0]))) continue;
     if (access(validator.c_str(), X_OK) != 0) {
@@ -391,7 +388,7 @@ static int robust_main(const std::vector<std::string>& args) {
   o.seed = uint64_t(c.integer("--seed", 1, 0, INT64_MAX));
   o.write_dir = c.text("--write");
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
-  o.cases_dir = c.text("--cases", CASES_DIR);
+  o.cases_dir = c.text("--cases", "");
   o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
   o.limit = c.seconds("--limit", 10);
   o.memory_mb = long(c.integer("--memory", 0, 1, 1 << 30));
@@ -402,7 +399,7 @@ static int robust_main(const std::vector<std::string>& args) {
   if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
   if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
   o.jobs = c.jobs(default_jobs());
-  if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+  if (!o.cases_dir.empty() && !fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   const bool own_build = o.bin_dir == own_directory();
   if (o.problems.empty())
     for (const auto& d : DELIVERABLES)
@@ -442,13 +439,13 @@ int main(int argc, char** argv) {
   if (mode == "lint") {
     CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, USAGE);
     if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
-    const fs::path dir = c.text("--cases", CASES_DIR);
-    if (!fs::is_directory(dir)) c.fail("no directory " + dir.string());
+    const fs::path dir = c.text("--cases", "");
+    if (!dir.empty() && !fs::is_directory(dir)) c.fail("no directory " + dir.string());
     auto errors = lint_cases(dir);
     if (errors.empty() && c.has("--contracts"))
       errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(default_jobs()));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
-    if (errors.empty()) std::printf("every case folder in %s is well formed\n", dir.c_str());
+    if (errors.empty()) std::printf("every case folder in %s is well formed\n", tree_name(dir).c_str());
     return errors.empty() ? 0 : 1;
   }
   if (!mode.empty()) CommandLine(args, 0, {}, USAGE).fail("unknown subcommand " + mode);
@@ -464,14 +461,14 @@ int main(int argc, char** argv) {
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));  // programs run elsewhere
   CasesOptions co;
   co.case_name = c.text("--case");
-  co.cases_dir = c.text("--cases", CASES_DIR);
+  co.cases_dir = c.text("--cases", "");
   co.bin_dir = o.bin_dir;
   co.jobs = c.jobs(default_jobs());
   co.verbose = c.has("--verbose");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
   co.limit_seconds = c.seconds("--limit", 0);
   co.memory_mib = long(c.integer("--memory", -1, 0, 1 << 30));
-  if (!fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
+  if (!co.cases_dir.empty() && !fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
   if (auto errors = lint_cases(co.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());

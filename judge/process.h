@@ -1,6 +1,6 @@
 // Running one program in a fresh directory, and the file and text helpers the judge's modes share.
 #pragma once
-#include "deliverables.h"
+#include "registry.h"
 
 #include <fcntl.h>
 #include <signal.h>

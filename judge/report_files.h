@@ -1,8 +1,8 @@
 // --report DIR: each mode's JSON (every run), its JUnit XML, and the page built from every JSON
 // file in DIR, so the runs of several modes into one folder make one page.
 #pragma once
-#include "../report/junit.h"
-#include "../report/page.h"
+#include "report/junit.h"
+#include "report/page.h"
 #include "process.h"
 
 #include <cstdio>

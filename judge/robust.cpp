@@ -7,8 +7,9 @@
 // "Assertion failed: " line. Anything else fails: a signal, another status (99 is a sanitizer report on
 // the sanitizer build), a sanitizer message, a hang.
 #include "robust.h"
+#include "cases.h"
 
-#include "../report/json.h"
+#include "report/json.h"
 #include "parallel.h"
 #include "process.h"
 #include "report_files.h"
@@ -67,7 +68,7 @@ std::vector<BadInput> corpus_of(char problem, const fs::path& cases_dir, uint64_
   corpus.push_back({"a megabyte of garbage bytes", garbage});
 
   std::vector<fs::path> dirs;
-  for (const auto& e : fs::directory_iterator(cases_dir / std::string(1, problem))) dirs.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(cases_of(cases_dir, problem))) dirs.push_back(e.path());
   std::sort(dirs.begin(), dirs.end());
 
   // Counts a test author could write beyond the tests' largest: every power of ten above it, and the

@@ -1,7 +1,7 @@
 // judge stress: for test i the problem's generator writes a test from seed S + i; the validator
 // confirms it lies within the problem's contract, and, per program, within that program's own; every
 // program runs on it; its answer is compared with the reference's and judged by the checker. Each
-// program is held to its expectation in judge/deliverables.h. The first failure of a program is
+// program is held to its expectation in its manifest. The first failure of a program is
 // shrunk: the problem's shrinker proposes simpler tests, and the first one that is still valid and
 // still fails the same way is kept, until none is. The result is written as a case folder.
 //
@@ -628,7 +628,7 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
     Shrunk small = shrink(*d, *ref, f.text, f.kind, o, t, jobs);
     Verdicts small_verdicts;
     Examination s = examine(*d, *ref, small.test, o, t, nullptr, small_verdicts);
-    // <findings>/<program>/case is a case folder ready to copy into cases/<letter>/; beside it
+    // <findings>/<program>/case is a case folder ready to copy into problems/<letter>/cases/; beside it
     // the program's answer and the test before shrinking.
     const fs::path dir = findings_folder() / d->name, case_dir = dir / "case";
     fs::create_directories(case_dir);

@@ -5,7 +5,7 @@
 // <out>/shard-K-of-N.tsv (shard-1-of-1.tsv unsharded), and --merge folds such files into one table.
 #pragma once
 
-#include "../tools/common/shrink_limits.h"
+#include "shrink_limits.h"
 
 #include <cstdint>
 #include <filesystem>

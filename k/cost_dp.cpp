@@ -19,7 +19,7 @@
 #include <iostream>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 static const int32_t INF = 1000000000;
 static const int32_t ROWS = 40, COLS = 100100;

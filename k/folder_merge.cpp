@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 static const int32_t BUDGETS = 26, MAX_COLUMNS = 100000, MAX_FOLDERS = 29999;
 // most[b][f]: the most files found for a listing of budget b with f folders inside. A closed row

@@ -15,7 +15,7 @@
 #include <iostream>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 static const double PHI = 1.618033988749895;
 static const int32_t MAX_FOLDERS = 100000;

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 static const int32_t LEVELS = 26;
 static int32_t level_positions[LEVELS];  // positions of level i over the whole tree: F(i), with F(0) = 1

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "../common/deliverable.h"
+#include "deliverable.h"
 
 #ifndef DOUBLING
 #define DOUBLING 0

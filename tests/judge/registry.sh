@@ -5,7 +5,7 @@
 built=$(sort "$2")
 known=$("$1" list --tsv | awk -F '\t' 'NR > 1 && $8 == 1 { print $1 }' | sort)
 if [ "$built" != "$known" ]; then
-  echo "CMake deliverables (<) and judge/deliverables.h (>) differ:"
+  echo "CMake deliverables (<) and the registry (>) differ:"
   printf '%s\n' "$built" > "${TMPDIR:-/tmp}/registry.$$.a"; printf '%s\n' "$known" > "${TMPDIR:-/tmp}/registry.$$.b"
   diff "${TMPDIR:-/tmp}/registry.$$.a" "${TMPDIR:-/tmp}/registry.$$.b"; rm -f "${TMPDIR:-/tmp}/registry.$$."*
   exit 1

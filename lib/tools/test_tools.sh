@@ -2,7 +2,8 @@
 # One problem's stress tools on their fixtures, the same way for every problem:
 #   fixtures/check/table     input|output (printf format)|exit|first line printed    (check_<l>)
 #   fixtures/validate/table  input|deliverable, or - for the problem's own|exit|message  (validate_<l>)
-#   fixtures/extra.sh        optional: checks of the problem's own, run as sh extra.sh <bin> <tmp>
+#   fixtures/extra.sh        optional: checks of the problem's own, run as sh extra.sh <bin> <tmp>,
+#                            with TOOLS_LIB naming this folder (its candidates.sh)
 # Lines starting with # are comments. Then, on generated tests, for every size but large and seeds
 # 1 to 12: the generator is deterministic and writes a test within the contract of every program of
 # the problem (the programs from judge list --tsv); and on some of them every shrink candidate is a
@@ -37,7 +38,7 @@ if [ -f "$fix/validate/table" ]; then
 fi
 if [ -f "$fix/extra.sh" ]; then
   mkdir "$tmp/extra"
-  sh "$fix/extra.sh" "$bin" "$tmp/extra" || fail=1
+  TOOLS_LIB=$(cd "$(dirname "$0")" && pwd) sh "$fix/extra.sh" "$bin" "$tmp/extra" || fail=1
 fi
 
 programs=$("$bin/judge" list --tsv | awk -F '\t' -v l="$l" '$2 == l { print $1 }')

@@ -3,7 +3,7 @@
 // build fails when a deliverable of the problem has no row, so a new program cannot be stress-tested
 // against nothing: static_assert(tools::covers_every_deliverable('e', CONTRACTS), "...").
 #pragma once
-#include "deliverables.h"
+#include "registry.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,0 +1,18 @@
+# Problem J: whether some order of path paintings leaves every target its final colour.
+# The manifest: every fact of the problem, once (problems/README.md explains the fields).
+problem(j
+  NAME "Painting paths"
+  LARGEST_COUNT 5555
+  TIME_LIMIT_MS 4000
+  MEMORY_MIB 1024
+  OUTPUT_MIB 256
+  # Every "NO" of j_random_orders costs its 1.7 s budget, so the stress run is short.
+  STRESS --seed 1 --count 24 --size tiny,small --require-caught
+  SOLVERS ../../j
+  TOOLS ../../tools/j
+  CASES ../../cases/j)
+
+# MISS_PERCENT: above the rate measured in the suite's stress run (about a quarter: 6 of 24).
+program(j_order_graph SOURCE j_order_graph.cpp EXPECT reference_may_miss MISS_PERCENT 50 COST "n^2 log n")
+program(j_pair_conflicts SOURCE j_pair_conflicts.cpp EXPECT by_design ASSERTS COST "n^2")
+program(j_random_orders SOURCE j_random_orders.cpp EXPECT by_design ASSERTS BUDGET_MS 1700)
