@@ -12,11 +12,11 @@ mkdir "$tmp/bin"
 for d in amplitude e_index_heaps e_tree_rescan e_tree_extend e_op_tree e_brute_force; do
   ln -s "$bin/$d" "$tmp/bin/$d"
 done
-sed 's/if (e - l > be - bs)/if (e - l >= be - bs)/' "$src/e/e_minmax_queue.cpp" > "$tmp/broken.cpp"
-if cmp -s "$src/e/e_minmax_queue.cpp" "$tmp/broken.cpp"; then
+sed 's/if (e - l > be - bs)/if (e - l >= be - bs)/' "$src/problems/e/solvers/e_minmax_queue.cpp" > "$tmp/broken.cpp"
+if cmp -s "$src/problems/e/solvers/e_minmax_queue.cpp" "$tmp/broken.cpp"; then
   echo "the tie rule of e_minmax_queue was not found: update this test"; exit 1
 fi
-"$cxx" -std=c++20 -O2 -I"$src/e" -I"$src/lib/solver" -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
+"$cxx" -std=c++20 -O2 -I"$src/problems/e/solvers" -I"$src/lib/solver" -I"$bin/../generated/e" -DDELIVERABLE='"e_minmax_queue"' "$tmp/broken.cpp" -o "$tmp/bin/e_minmax_queue" || exit 1
 
 # The findings stay in the build tree (build/broken_solver/), so the folder the table names exists.
 found="$bin/../broken_solver"

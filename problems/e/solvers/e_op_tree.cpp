@@ -9,14 +9,17 @@
 // prints "0 -1". Every fold starts from the identity (1,000,000,000 for the minimum,
 // -1,000,000,000 for the maximum), so values beyond that range read as too far apart and the
 // windows come out shorter.
-// Tested by: cases/e (tie_first_window, alternating_ties, values_beyond_sentinels), judge stress e.
+// Tested by: problems/e/cases (tie_first_window, alternating_ties, values_beyond_sentinels), judge stress e.
 #include <cstdint>
 #include <cstdio>
 
+#include "facts.h"
 #include "read_values.h"
 
-const int MAXN = 600000;
-const int32_t INF = 1000000000;
+const int MAXN = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
+// The empty value of the minimum and maximum trees: the manifest's value bound (values beyond it
+// are outside this method).
+const int32_t INF = int32_t(facts::program(DELIVERABLE).value_bound);
 
 int32_t a[MAXN];
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <cstdint>
@@ -16,30 +17,14 @@
 
 namespace e {
 
-const int32_t MAX_N = 600000;  // the reference's capacity, the smallest of all
-const int64_t NO_BOUND = int64_t(1) << 31;
-
-struct Contract {
-  const char* name;
-  int32_t max_n;
-  int64_t value_bound;  // |a_i| <= value_bound
-};
-
-// Two programs start their empty minimum and maximum from +-1,000,000,000, so values beyond that
-// range are outside what their method relies on.
-inline constexpr Contract CONTRACTS[] = {
-    {"amplitude", 600000, NO_BOUND},        {"e_minmax_queue", 600010, 1000000000},
-    {"e_index_heaps", 600008, NO_BOUND},    {"e_tree_rescan", 600000, NO_BOUND},
-    {"e_tree_extend", 600000, NO_BOUND},    {"e_op_tree", 600000, 1000000000},
-    {"e_brute_force", 600000, NO_BOUND},
-};
-static_assert(tools::covers_every_deliverable('e', CONTRACTS),
-              "every problem E program needs its row in CONTRACTS, and every row a program");
+// The contracts: the problem's (facts::PROBLEM) and each program's capacities (max_n, value_bound),
+// from the manifest.
+using Contract = facts::Program;
+const int32_t MAX_N = int32_t(facts::PROBLEM.max_n);  // the reference's capacity, the smallest of all
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{"", MAX_N, NO_BOUND};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 struct Test {
@@ -53,8 +38,8 @@ inline void parse(const std::string& text, const Contract& c, Test& t) {
   t = Test{};
   t.crlf = text.find("\r\n") != std::string::npos;
   tools::Reader r{text};
-  const std::string who = c.name[0] ? std::string(" for ") + c.name : "";
-  const int32_t max_n = c.max_n < MAX_N ? c.max_n : MAX_N;
+  const std::string who = c.name.empty() ? "" : " for " + std::string(c.name);
+  const int32_t max_n = int32_t(c.max_n < MAX_N ? c.max_n : MAX_N);
   const int64_t n = r.read_int(1, max_n, "n");
   if (r.line() != 1) violation(r.line(), "n", "must be on the first line", std::to_string(n));
   r.end_of_line("n");

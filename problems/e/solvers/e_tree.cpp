@@ -9,13 +9,14 @@
 // Capacity: n <= 600,000.
 // Differs: identical to the reference (ties to the smallest start, n = 0 prints "0 -1", LF line
 // ends).
-// Tested by: cases/e (every case), judge stress e.
+// Tested by: problems/e/cases (every case), judge stress e.
 #include <cstdint>
 #include <cstdio>
 
+#include "facts.h"
 #include "read_values.h"
 
-const int MAXN = 600000;
+const int MAXN = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
 const int LEAVES = 1 << 20;
 const int32_t INF = 1000000000;
 

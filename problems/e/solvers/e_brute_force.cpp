@@ -6,13 +6,14 @@
 // Capacity: n <= 600,000.
 // Differs: identical to the reference (ties to the smallest start, LF line ends) except n = 0,
 // which prints "1 1" (the untouched best window) where the reference prints "0 -1".
-// Tested by: cases/e (empty_sequence pins n = 0), judge stress e.
+// Tested by: problems/e/cases (empty_sequence pins n = 0), judge stress e.
 #include <cstdint>
 #include <cstdio>
 
+#include "facts.h"
 #include "read_values.h"
 
-const int MAXN = 600000;
+const int MAXN = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
 
 int32_t a[MAXN];
 

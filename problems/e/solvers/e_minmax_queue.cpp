@@ -7,15 +7,18 @@
 // which prints "1 0" (the untouched best window) where the reference prints "0 -1". An empty stack
 // counts as 1,000,000,000 for the minimum and -1,000,000,000 for the maximum, so values beyond
 // that range read as too far apart.
-// Tested by: cases/e (empty_sequence, values_beyond_sentinels), judge stress e,
+// Tested by: problems/e/cases (empty_sequence, values_beyond_sentinels), judge stress e,
 // tests/stress/broken_solver.sh (a copy with its tie rule turned round is caught).
 #include <cstdint>
 #include <cstdio>
 
+#include "facts.h"
 #include "read_values.h"
 
-const int MAXN = 600010;
-const int32_t INF = 1000000000;
+const int MAXN = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
+// The empty queue's minimum and maximum: the manifest's value bound (values beyond it are outside
+// this method).
+const int32_t INF = int32_t(facts::program(DELIVERABLE).value_bound);
 
 int32_t a[MAXN];
 

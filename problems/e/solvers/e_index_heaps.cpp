@@ -7,14 +7,15 @@
 // Capacity: n <= 600,008 (the heaps also take the sentinel a[n]).
 // Differs: identical to the reference (LF line ends); n = 0 prints "0 -1" like it. A negative d
 // admits no window and prints "0 -1" without a pass (the pass would empty the heaps).
-// Tested by: cases/e (trace_worked_example and early_stop_no_trace pin the trace), judge stress e.
+// Tested by: problems/e/cases (trace_worked_example and early_stop_no_trace pin the trace), judge stress e.
 #include <cstdint>
 #include <cstdio>
 
+#include "facts.h"
 #include "read_values.h"
 
-const int MAXN = 600010;
-const int LIMIT = 600008;
+const int LIMIT = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
+const int MAXN = LIMIT + 2;
 const int32_t INF = 1000000000;
 
 int32_t a[MAXN];

@@ -7,14 +7,15 @@
 // Capacity: n <= 600,000.
 // Differs: the reference. Ties go to the smallest start; n = 0 prints "0 -1" per query; lines end
 // in CR LF.
-// Tested by: cases/e (every case), judge stress e, judge robust e.
+// Tested by: problems/e/cases (every case), judge stress e, judge robust e.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "deliverable.h"
+#include "facts.h"
 
-const int MAXN = 600000;
+const int MAXN = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
 const int LOGS = 20;
 const int32_t INF = 1000000000;
 
