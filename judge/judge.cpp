@@ -25,6 +25,7 @@
 #include "report_files.h"
 #include "report/json.h"
 #include "stress.h"
+#include "tool_status.h"
 
 #include <fnmatch.h>
 
@@ -168,11 +169,11 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
     for (; i < checks.size() && checks[i].dir == dir; ++i) {
       const ToolRun& r = checks[i].result;
       ++runs;
-      if (r.status != 0 && r.status != 1) {
+      if (r.status != tool_status::VALID && r.status != tool_status::OUTSIDE) {
         errors.push_back(checks[i].validator.string() + " " + (dir / "in").string() + " " + checks[i].d->name + ": tool failure");
         continue;
       }
-      if (r.status == 1 && refused.empty()) refused = std::string(checks[i].d->name) + ": " + r.out.substr(0, r.out.find('\n'));
+      if (r.status == tool_status::OUTSIDE && refused.empty()) refused = std::string(checks[i].d->name) + ": " + r.out.substr(0, r.out.find('\n'));
     }
     const bool marked = fs::exists(dir / "outside");
     if (marked && refused.empty() && runs > 0)
@@ -240,8 +241,13 @@ static std::vector<const Deliverable*> selected(const Options& o) {
     std::exit(2);
   }
   // Programs of another build (--bin) are all there; this build's own directory holds its problems.
-  if (fs::absolute(o.bin_dir) == own_directory())
+  if (fs::absolute(o.bin_dir) == own_directory()) {
+    const size_t all = r.size();
     std::erase_if(r, [](const Deliverable* d) { return !built(d->problem); });
+    if (r.size() < all && o.problem.empty() && o.deliverable.empty())  // never silent about a problem left out
+      std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS); the others are not judged\n",
+                   BUILT_PROBLEMS);
+  }
   if (r.empty()) {
     std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS)\n",
                  BUILT_PROBLEMS);

@@ -21,6 +21,7 @@
 //   check_L <test> <output>               0 accepted; 1 rejected, with the reason; 2 cannot decide
 //   shrink_L <test> <dir>                 candidates <dir>/0.in, 1.in, ... in the order to try them
 #include "stress.h"
+#include "tool_status.h"
 
 #include "parallel.h"
 #include "process.h"
@@ -86,7 +87,7 @@ Checked validate(const Tools& t, const std::string& test, const std::string& del
   write_file(dir.root / "test", test);
   std::vector<std::string> args{(dir.root / "test").string()};
   if (!deliverable.empty()) args.push_back(deliverable);
-  ToolRun r = checked_tool(t.validate, args, 1);  // 0 within, 1 outside
+  ToolRun r = checked_tool(t.validate, args, tool_status::OUTSIDE);
   return {r.status, first_line(r.out)};
 }
 
@@ -94,7 +95,8 @@ Checked check(const Tools& t, const std::string& test, const std::string& output
   TempDir dir;
   write_file(dir.root / "test", test);
   write_file(dir.root / "output", output);
-  ToolRun r = checked_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()}, 2);
+  ToolRun r = checked_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()},
+                           tool_status::UNDECIDED);
   return {r.status, first_line(r.out)};
 }
 
@@ -132,8 +134,8 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
                     const StressOptions& o, const Tools& t, const Answer* ref_answer,
                     Verdicts& verdicts) {
   Examination e;
-  if ((&d != &ref && validate(t, test, d.name).status != 0) ||
-      (!ref_answer && validate(t, test, ref.name).status != 0)) {
+  if ((&d != &ref && validate(t, test, d.name).status != tool_status::VALID) ||
+      (!ref_answer && validate(t, test, ref.name).status != tool_status::VALID)) {
     e.outside = true;
     return e;
   }
@@ -147,7 +149,7 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
   auto known = verdicts.find(e.own.out);
   if (known == verdicts.end()) known = verdicts.emplace(e.own.out, check(t, test, e.own.out)).first;
   const Checked& c = known->second;
-  e.verdict = c.status == 0 ? 0 : c.status == 1 ? 1 : 2;
+  e.verdict = c.status == tool_status::ACCEPTED ? 0 : c.status == tool_status::REJECTED ? 1 : 2;
   switch (d.expect) {
     case Expect::Reference:
     case Expect::Correct:
@@ -251,7 +253,7 @@ Shrunk shrink(const Deliverable& d, const Deliverable& ref, const std::string& o
           [&](size_t k) {
             try {
               const std::string& c = candidates[first + k];
-              if (validate(t, c, "").status != 0) return;
+              if (validate(t, c, "").status != tool_status::VALID) return;
               Verdicts verdicts;
               Examination e = examine(d, ref, c, o, t, nullptr, verdicts);
               fails[k] = !e.failure.empty() && e.kind == kind;
@@ -298,15 +300,15 @@ std::string accepted_output(const Deliverable& ref, const std::string& test, con
     if (d.problem == ref.problem && &d != &ref) order.push_back(&d);
   why = "no program's answer was accepted by the checker";
   for (const Deliverable* d : order) {
-    if (access((o.bin_dir / d->name).c_str(), X_OK) != 0 || validate(t, test, d->name).status != 0) continue;
+    if (access((o.bin_dir / d->name).c_str(), X_OK) != 0 || validate(t, test, d->name).status != tool_status::VALID) continue;
     Answer a = answer(*d, test, o);
     if (!a.crash.empty()) continue;
     Checked c = check(t, test, a.out);
-    if (c.status == 0) {
+    if (c.status == tool_status::ACCEPTED) {
       why = std::string("the answer of ") + d->name + ", which the checker accepted";
       return d->line_end == LineEnd::CRLF ? normalized(a.out) + (a.out.empty() ? "" : "\n") : a.out;
     }
-    if (c.status == 2) why = "the checker cannot decide this test (" + c.message + ")";
+    if (c.status == tool_status::UNDECIDED) why = "the checker cannot decide this test (" + c.message + ")";
   }
   return "";
 }
@@ -555,11 +557,11 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
       std::vector<std::string> args{std::to_string(r.seed), r.size};
       if (!o.deliverable.empty()) args.push_back(o.deliverable);
       r.test = checked_tool(t.gen, args, 0).out;
-      if (Checked v = validate(t, r.test, ""); v.status != 0) {
+      if (Checked v = validate(t, r.test, ""); v.status != tool_status::VALID) {
         r.invalid = true, r.invalid_message = v.message;
         return;
       }
-      if (validate(t, r.test, ref->name).status != 0) {
+      if (validate(t, r.test, ref->name).status != tool_status::VALID) {
         r.ref_outside = true, r.test.clear();
         return;
       }

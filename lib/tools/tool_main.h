@@ -1,5 +1,6 @@
 // The command lines and exit codes every problem's tools share (a tool's own failure, a usage error or
-// an unreadable file is 3 for all of them, which the judge reports as a tool failure):
+// an unreadable file is 3 for all of them, which the judge reports as a tool failure; the statuses
+// are named in tool_status.h, which the judge reads them by):
 //   validate_<l> <test> [<deliverable>]   0 within the contract; 1 outside, one line naming the first
 //                                         violation on standard output
 //   check_<l> <test> <output>             0 accepted; 1 rejected, one line why; 2 cannot decide
@@ -7,6 +8,7 @@
 #pragma once
 #include "files.h"
 #include "shrink_limits.h"
+#include "tool_status.h"
 #include "reader.h"
 
 #include <cstdio>
@@ -20,7 +22,7 @@ namespace tools {
 
 [[noreturn]] inline void usage_error(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
-  std::exit(3);
+  std::exit(tool_status::TOOL_FAILURE);
 }
 
 inline std::string read_or_fail(const std::string& tool, const std::string& path) {
@@ -43,9 +45,9 @@ int validator_main(int argc, char** argv, const std::string& tool,
     check(text, *c);
   } catch (const Violation& v) {
     std::printf("%s\n", v.message.c_str());
-    return 1;
+    return tool_status::OUTSIDE;
   }
-  return 0;
+  return tool_status::VALID;
 }
 
 // check_<l> <test> <output>: the test, read, after the call is checked (a wrong call or an
@@ -63,14 +65,14 @@ inline CheckerFiles checker_files(int argc, char** argv, const std::string& tool
 }
 
 // Checker verdicts.
-[[noreturn]] inline void accept() { std::exit(0); }
+[[noreturn]] inline void accept() { std::exit(tool_status::ACCEPTED); }
 [[noreturn]] inline void reject(size_t line, const std::string& why) {
   std::printf("line %zu: %s\n", line, why.c_str());
-  std::exit(1);
+  std::exit(tool_status::REJECTED);
 }
 [[noreturn]] inline void undecided(const std::string& why) {
   std::printf("cannot decide: %s\n", why.c_str());
-  std::exit(2);
+  std::exit(tool_status::UNDECIDED);
 }
 
 // The shrinkers' output: each candidate once, never the input itself, within the shared limits.
