@@ -1,5 +1,5 @@
 // Problem F tests for the stress tools: the format read field by field (the first violation named
-// by line, field and rule), the contract table and the writer.
+// by line, field and rule), the programs' contracts and the writer.
 //
 // The format: R and C (decimal, signed 32-bit, both >= 0, each a whole token), then exactly R*C
 // cell characters, each a printable non-blank ASCII character, split over lines and words in any
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -18,19 +19,13 @@
 
 namespace f {
 
-struct Contract {
-  const char* name;
-};
-
-// f_window_queue has no capacity of its own (its storage follows R*C): its contract is the problem's.
-inline constexpr Contract CONTRACTS[] = {{"f_window_queue"}};
-static_assert(tools::covers_every_deliverable('f', CONTRACTS),
-              "every problem F program needs its row in CONTRACTS, and every row a program");
+// The contracts: the problem's (facts::PROBLEM) and each program's, from the manifest. None states a
+// capacity (f_window_queue's storage follows R*C), so every one is the problem's.
+using Contract = facts::Program;
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{""};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 struct Grid {

@@ -7,9 +7,9 @@
 // storage follows the cells actually read, so a cell past the end of a short input holds 0 without
 // being stored, and a grid that claims more cells than the input holds costs only what was read.
 // Differs: the reference.
-// Tested by: cases/f (every case; huge_rows_short_input, huge_columns_short_input and short_input
-// pin the unread cells, missing_input the message), the stress run stress_f against check_f's
-// sweeps, tests/output_unwritable.sh (an output file it cannot open).
+// Tested by: problems/f/cases (every case; huge_rows_short_input, huge_columns_short_input and
+// short_input pin the unread cells, missing_input the message), the stress run stress_f against
+// check_f's sweeps, tests/output_unwritable.sh (an output file it cannot open).
 #include <algorithm>
 #include <cstdint>
 #include <fstream>

@@ -4,7 +4,7 @@
 // row, then without one column (a row or column equal to the one before it is not removed again);
 // every obstacle made "x"; then one cell at a time, a "#" made "." and an obstacle made ".".
 // Candidates are written in the plain layout, each once and none equal to the input, within the
-// shared limits of tools/common/limits.h (3000 of them, 64 MB in all).
+// shared limits of lib/protocol/shrink_limits.h (3000 of them, 64 MB in all).
 // Exit 1 when the input is not a valid test, 3 on a usage error or unreadable file.
 #include "test.h"
 #include "tool_main.h"
