@@ -7,7 +7,7 @@
 // reaches that limit).
 // Differs: T = smallest c with F(c) >= n is always met, but the split ignores folder counts, so K is
 // often above the fewest possible (n = 9: 6 2, the optimum is 6 1); no line ends with a blank.
-// Tested by: every case of cases/k (first_folder, golden_extra_folder, fourteen_files,
+// Tested by: every case of problems/k/cases (first_folder, golden_extra_folder, fourteen_files,
 // golden_largest_count, n_beyond_every_limit, missing_input); k_tree_check, stress_k (caught
 // differing), output_unwritable_k.
 #include <cmath>

@@ -8,7 +8,7 @@
 // Differs: the reference's T and K; folders are numbered along each listing before descending, the
 // deeper listing of a later subfolder first, so the folder lines come in another order, and every
 // folder line, n = 1 included, ends with a blank.
-// Tested by: every case of cases/k (one_file, two_folders, collapsed_folder_keeps_place,
+// Tested by: every case of problems/k/cases (one_file, two_folders, collapsed_folder_keeps_place,
 // level_later_listing_first, level_table_limit, n_beyond_every_limit, missing_input); k_tree_check,
 // stress_k, output_unwritable_k.
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "deliverable.h"
+#include "facts.h"
 
 static const int32_t LEVELS = 26;
 static int32_t level_positions[LEVELS];  // positions of level i over the whole tree: F(i), with F(0) = 1
@@ -54,7 +55,8 @@ int main() {
   if (!in || !out) deliverable::fail("cannot open %s", in ? "k.out" : "k.in");
   int32_t n = 0;
   in >> n;
-  const int32_t limit = 121393;  // F(25), the last entry of the level table
+  // F(25), the last entry of the level table: its capacity, in the manifest
+  const int32_t limit = facts::program(DELIVERABLE).max_n;
   if (n > limit) deliverable::refuse("n", n, limit);
   if (n <= 4) {
     out << n << " " << 0 << std::endl;

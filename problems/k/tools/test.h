@@ -6,6 +6,7 @@
 #pragma once
 
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <cstdint>
@@ -14,11 +15,11 @@
 
 namespace ktest {
 
-inline constexpr int64_t MIN_N = 1, MAX_N = 100000;
+inline constexpr int64_t MIN_N = 1, MAX_N = facts::PROBLEM.max_n;
 
 // The smallest access time T and the fewest folders K for a few n beyond the checker's exhaustive
 // table, as the problem states them (the level formula and both tables agree): the checker decides
-// these n by them, and tests/k/tree_check holds every optimal program to them.
+// these n by them, and problems/k/tests/tree_check.cpp holds every optimal program to them.
 struct KnownOptimum {
   int64_t n, T, K;
 };
@@ -30,22 +31,13 @@ inline const KnownOptimum* known_optimum(int64_t n) {
   return nullptr;
 }
 
-// Each program's own upper bound on n; every one of them reaches the problem's bound.
-struct Contract {
-  const char* name;
-  int64_t max_n;
-};
-inline constexpr Contract CONTRACTS[] = {
-    {"k_fibonacci_prune", 2796202}, {"k_doubling_prune", 1973790}, {"k_level_formula", 121393},
-    {"k_cost_dp", 100099},          {"k_golden_split", MAX_N},      {"k_folder_merge", MAX_N},
-};
-static_assert(tools::covers_every_deliverable('k', CONTRACTS),
-              "every problem K program needs its row in CONTRACTS, and every row a program");
+// The contracts: the problem's (facts::PROBLEM) and each program's own upper bound on n (max_n),
+// from the manifest; every one of them reaches the problem's bound.
+using Contract = facts::Program;
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{"", MAX_N};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 // The largest n a test for contract c may hold.
@@ -70,7 +62,7 @@ inline int64_t read_n(const std::string& text, int64_t max_n, const std::string&
 
 // n of a test within c's contract; else throws the first violation.
 inline int64_t parse(const std::string& text, const Contract& c) {
-  return read_n(text, max_n_of(c), c.max_n < MAX_N ? std::string(" for ") + c.name : "");
+  return read_n(text, max_n_of(c), c.max_n < MAX_N ? " for " + std::string(c.name) : "");
 }
 
 // The first violation of text against c, or "" when it is a test within c (its n in n).

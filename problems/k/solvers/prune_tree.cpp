@@ -10,10 +10,10 @@
 // Differs: k_fibonacci_prune is the reference. k_doubling_prune prints its own shape's order c
 // (smallest with 2^(c-1) >= n), not the best access time: below the optimum for n = 4 and every
 // n >= 6 (n = 5: both 4), and its folder count is that of its own tree.
-// Tested by: every case of cases/k (one_file, three_files, four_files_flat, surplus_file_left_out,
-// equal_folders_earliest_first, collapsed_folder_keeps_place, fibonacci_storage_limit,
-// doubling_storage_limit, n_beyond_every_limit, missing_input); k_tree_check, stress_k,
-// output_unwritable_k.
+// Tested by: every case of problems/k/cases (one_file, three_files, four_files_flat,
+// surplus_file_left_out, equal_folders_earliest_first, collapsed_folder_keeps_place,
+// fibonacci_storage_limit, doubling_storage_limit, n_beyond_every_limit, missing_input);
+// k_tree_check, stress_k, output_unwritable_k.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "deliverable.h"
+#include "facts.h"
 
 #ifndef DOUBLING
 #define DOUBLING 0
@@ -31,7 +32,6 @@
 static std::vector<int32_t> parent, folder_children;
 static std::vector<std::vector<int32_t>> children;
 static int32_t next_node = 0, folder_count = 0;
-static const int64_t BUDGET = int64_t(1) << 29;  // bytes of storage sized from n
 
 static void build(int32_t node, int32_t order, int32_t up) {
   parent[node] = up;
@@ -51,18 +51,19 @@ int main() {
   int32_t n = 0;
   if (scanf("%" SCNd32, &n) != 1) n = 0;
 
+  // Its capacity, in the manifest: 512 MiB of storage over about 64 bytes per node, under 3n nodes
+  // (192 B a file); doubling, about 68 bytes per node, under 4n nodes (272 B a file).
+  const int32_t limit = facts::program(DELIVERABLE).max_n;
+  if (n > limit) deliverable::refuse("n", n, limit);
+
   int32_t b, nodes, leaves;
   if (DOUBLING) {
-    const int32_t limit = BUDGET / 272;  // about 68 bytes per node, under 4n nodes: 512 MiB / 272 B
-    if (n > limit) deliverable::refuse("n", n, limit);
     b = 1;
     if (n > 1)
       for (b = 2; (int32_t(1) << (b - 1)) < n; b++) {}
     nodes = int32_t(1) << b;
     leaves = int32_t(1) << (b - 1);
   } else {
-    const int32_t limit = BUDGET / 192;  // about 64 bytes per node, under 3n nodes: 512 MiB / 192 B
-    if (n > limit) deliverable::refuse("n", n, limit);
     if (n == 1) {
       printf("1 0\n1 FILE_1\n");
       return 0;

@@ -9,10 +9,11 @@
 // Capacity: 0 <= n <= 100099, the table's file counts; refused beyond. n = 0 stops at the rebuild's
 // assertion "fls != 0" (file k_cost_dp, line 38: the program's contract, not this source's line).
 // Differs: the reference's T and K; folders are numbered in preorder and no line ends with a blank.
-// Tested by: every case of cases/k (first_folder, surplus_file_left_out, equal_folders_earliest_first,
-// collapsed_folder_keeps_place, ties_between_equal_splits, budget_table_zero_files (the assertion),
-// budget_table_limit, budget_table_negative, n_beyond_every_limit, missing_input); k_cost_dp_compare
-// (against the full fill), k_tree_check, stress_k, output_unwritable_k.
+// Tested by: every case of problems/k/cases (first_folder, surplus_file_left_out,
+// equal_folders_earliest_first, collapsed_folder_keeps_place, ties_between_equal_splits,
+// budget_table_zero_files (the assertion), budget_table_limit, budget_table_negative,
+// n_beyond_every_limit, missing_input); k_cost_dp_compare (against the full fill), k_tree_check,
+// stress_k, output_unwritable_k.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +21,11 @@
 #include <vector>
 
 #include "deliverable.h"
+#include "facts.h"
 
 static const int32_t INF = 1000000000;
-static const int32_t ROWS = 40, COLS = 100100;
+static const int32_t MAX_N = facts::program(DELIVERABLE).max_n;  // its capacity, in the manifest
+static const int32_t ROWS = 40, COLS = MAX_N + 1;                // file counts 0 .. MAX_N
 static int32_t D[ROWS][COLS], C[ROWS][COLS];
 static int32_t cap[ROWS];  // largest file count with a finite entry in each row
 static std::vector<int32_t> lists[COLS];  // per folder: -1 for a file, else a subfolder's number
@@ -91,7 +94,7 @@ int main() {
   deliverable::reopen_standard_streams("k.in", "k.out");
   int32_t n = 0;
   std::cin >> n;
-  if (n > COLS - 1) deliverable::refuse("n", n, COLS - 1);
+  if (n > MAX_N) deliverable::refuse("n", n, MAX_N);
   if (n < 0) deliverable::fail("n = %d is below the limit of 0", n);
 
   D[0][0] = C[0][0] = 0;

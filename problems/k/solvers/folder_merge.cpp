@@ -11,10 +11,10 @@
 // of 0 forever), so a merge stops at 29999 folders: T and K agree with the reference on the tested n
 // up to 100000, but n = 110000 or 121393 find no tree within budget 25. Folders are numbered in
 // preorder and no line ends with a blank.
-// Tested by: every case of cases/k (first_folder, two_folders, golden_extra_folder, fourteen_files,
-// ties_between_equal_splits, merge_folder_bound, merge_last_fibonacci, n_beyond_every_limit,
-// missing_input); k_tree_check (T and K for n = 10000, 50000, 75025, 100000), stress_k,
-// output_unwritable_k.
+// Tested by: every case of problems/k/cases (first_folder, two_folders, golden_extra_folder,
+// fourteen_files, ties_between_equal_splits, merge_folder_bound, merge_last_fibonacci,
+// n_beyond_every_limit, missing_input); k_tree_check (T and K for n = 10000, 50000, 75025, 100000),
+// stress_k, output_unwritable_k.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
