@@ -3,7 +3,7 @@
 // stores: 64-bit significands for the extended intermediates, 53 bits where a value is kept as a
 // double. The input decimals are rounded to doubles by MPFR too, so nothing depends on the C library
 // or the x87 unit the programs run on. Not part of the build (it needs libmpfr-dev):
-//   g++ -O2 -o rounding_model tools/d/rounding_model.cpp -lmpfr -lgmp
+//   g++ -O2 -o rounding_model problems/d/tools/rounding_model.cpp -lmpfr -lgmp
 //   rounding_model <search|coarse|level> [old] < d.in
 // "search": K = 100000, eaves exchanged when x2 > x3, next right end from the new left end;
 // "coarse": K = 10000, input order; "level": K = 100000, exchanged, level-apex rule with tolerance

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   d::House h;
   std::string why = d::violation_of(input, *d::contract_of(""), h);
   if (!why.empty()) {
-    static const d::Contract reals{"", false, false, true};
+    d::Contract reals = facts::PROBLEM;  // the problem's contract, with decimal reals read as well
+    reals.reads_reals = true;
     d::House r;
     if (d::violation_of(input, reals, r).empty())
       undecided("the house has real coordinates, and only integer houses are decided: " + why);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -30,25 +31,14 @@
 
 namespace d {
 
-struct Contract {
-  const char* name;
-  bool divides_by_left_slope;  // x1 differs from the left eave's x
-  bool eaves_in_input_order;   // x2 < x3: the left eave is point 2
-  bool reads_reals;            // decimal reals besides integers
-};
-
-inline constexpr Contract CONTRACTS[] = {
-    {"d_three_shapes", false, false, false},        {"d_roof_formula", false, false, false},
-    {"d_sample_search", true, false, true},         {"d_sample_search_coarse", true, true, true},
-    {"d_sample_search_level", true, false, true},
-};
-static_assert(tools::covers_every_deliverable('d', CONTRACTS),
-              "every problem D program needs its row in CONTRACTS, and every row a program");
+// The contracts: the problem's (facts::PROBLEM) and each program's flags (divides_by_left_slope:
+// x1 differs from the left eave's x; eaves_in_input_order: x2 < x3, the left eave is point 2;
+// reads_reals: decimal reals besides integers), from the manifest.
+using Contract = facts::Program;
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{"", false, false, false};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 enum { X1, Y1, X2, Y2, X3, Y3 };
@@ -116,7 +106,7 @@ inline void check_contract(const House& h, const Contract& c) {
   using tools::violation;
   const double* v = h.r;
   auto is = [&](int f) { return std::string(FIELD[f]) + " = " + h.text[f]; };
-  const std::string who = c.name[0] ? std::string(" for ") + c.name : "";
+  const std::string who = c.name.empty() ? "" : " for " + std::string(c.name);
   for (int f : {Y2, Y3})
     if (v[f] < 0)
       violation(h.line[f], FIELD[f], "must be 0 or more, as the eave may not be below the ground", h.text[f]);

@@ -8,10 +8,11 @@
 // Capacity: none refused; the six numbers are read as doubles. Reals: coordinates, x1 - x2, y1 - y2,
 // the stored left end and the step are doubles; everything else is 80-bit extended, the new left end
 // included until it is stored.
-// Build rules (compile definitions):
+// Build rules (compile definitions, and one capacity of the manifest):
 //   SAMPLES_K               K, the number of steps per iteration
-//   EXCHANGE_EAVES          1: points 2 and 3 are exchanged when x2 > x3; 0: x2 < x3 is assumed and
-//                           a roof given the other way round is sampled with its slopes swapped
+//   eaves_in_input_order    false: points 2 and 3 are exchanged when x2 > x3; true: x2 < x3 is
+//                           assumed and a roof given the other way round is sampled with its slopes
+//                           swapped
 //   LEVEL_APEX              1: when |y3 - y1| <= 0.01 only heights within 0.01 of y3 count and the
 //                           rectangle reaches the third wall; 0: y1 = y3 divides by zero
 //   RIGHT_END_FROM_OLD_LEFT 1: the next interval runs from sample t - 1 to sample t + 1; 0: it has
@@ -31,9 +32,10 @@
 // level_apex_outside_tolerance, level_apex_within_tolerance, level_step_digits,
 // level_tolerance_boundary, missing_input, narrowing_rule_digits, nearly_level_apex, real_coordinates,
 // slope_to_higher_wall, steep_low_side(_swapped), steep_right_slope, tall_right_eave(_swapped),
-// triangle_zero_walls (digits from tools/d/rounding_model.cpp or independent re-implementations);
-// the stress run; judge robust; tests/output_unwritable.sh.
+// triangle_zero_walls (digits from problems/d/tools/rounding_model.cpp or independent
+// re-implementations); the stress run; judge robust; tests/output_unwritable.sh.
 #include "deliverable.h"
+#include "facts.h"
 
 #include <cmath>
 #include <iomanip>
@@ -43,6 +45,7 @@
 typedef long double real;
 
 const int K = SAMPLES_K;
+const bool EXCHANGE_EAVES = !facts::program(DELIVERABLE).eaves_in_input_order;  // in the manifest
 
 struct Point {
   double x = 0, y = 0;  // 0 where the input ends before the number
