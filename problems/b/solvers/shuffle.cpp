@@ -8,10 +8,10 @@
 // the six memberships belongs to no group and is printed as it was read.
 // Differs: the reference. It says "Impossible" when the budget runs out, even where a valid
 // row exists that the shuffles did not meet.
-// Tested by: the cases in cases/b (row_carries_over and all_alike pin the generator's use,
-// impossible_abc the budget, capacity_32, text_limit, long_token and too_many_people the limits,
-// missing_input the input file); judge stress b against check_b's exhaustive decision; judge robust
-// b; tests/output_unwritable.sh for an output file it cannot open.
+// Tested by: the cases in problems/b/cases (row_carries_over and all_alike pin the generator's
+// use, impossible_abc the budget, capacity_32, text_limit, long_token and too_many_people the
+// limits, missing_input the input file); judge stress b against check_b's exhaustive decision;
+// judge robust b; tests/output_unwritable.sh for an output file it cannot open.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,8 +20,12 @@
 #include <utility>
 
 #include "deliverable.h"
+#include "facts.h"
 
-const int MAX_PEOPLE = 32;
+// Its capacities and its search budget, in the manifest.
+const int MAX_PEOPLE = facts::program(DELIVERABLE).max_n;
+const int MAX_TEXT = facts::program(DELIVERABLE).max_text;  // line feed included
+const double BUDGET_S = facts::program(DELIVERABLE).budget_ms / 1000.0;
 const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};
 const int GROUP_A = 1, GROUP_B = 2, GROUP_C = 4;
 // Groups of each membership index: A holds 0-2, B holds 1-4, C holds 2, 4 and 5.
@@ -30,7 +34,7 @@ const int GROUPS_OF[6] = {GROUP_A, GROUP_A | GROUP_B, GROUP_A | GROUP_B | GROUP_
 
 struct Member {
   char token[5];  // as read; equal to MEMBERSHIPS[membership] when that is not -1
-  char text[256];  // rest of the line, line feed included when there was one
+  char text[MAX_TEXT + 1];  // rest of the line, line feed included when there was one
   int32_t membership;  // index into MEMBERSHIPS, -1 for an unknown token
 };
 
@@ -94,7 +98,7 @@ int main() {
       break;
     }
     double elapsed = (clock_ms() - start) / 1000.0;
-    if (!(0.8 > elapsed)) {
+    if (!(BUDGET_S > elapsed)) {
       printf("Impossible\n");
       break;
     }

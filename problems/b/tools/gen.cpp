@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   const BenchSize* bench = argc >= 3 ? bench_named(argv[2]) : nullptr;
-  if (argc < 3 || argc > 4 || (argc == 4 && (bench || !tools::contract_named(CONTRACTS, argv[3])))) {
+  if (argc < 3 || argc > 4 || (argc == 4 && (bench || !tools::contract_named(facts::PROGRAMS, argv[3])))) {
     std::fprintf(stderr,
                  "usage: gen_b <seed> <tiny|small|medium|large> [b_shuffle]\n"
                  "       gen_b <seed> <benchmark test>   (gen_b --bench lists them)\n");
@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
   if (size == "tiny") lo = 0, hi = 7;
   else if (size == "small") lo = 8, hi = 20;
   else if (size == "medium") lo = 16, hi = 28;
-  else if (size == "large") lo = 29, hi = 32;
+  else if (size == "large") lo = 29, hi = MAX_PEOPLE;
   else {
     std::fprintf(stderr, "gen_b: unknown size %s\n", argv[2]);
     return 3;

@@ -7,6 +7,7 @@
 // and no NUL byte. Only whitespace may follow the last person.
 #pragma once
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <array>
@@ -14,26 +15,19 @@
 #include <string>
 #include <vector>
 
-const int MAX_PEOPLE = 32;
-const int MAX_TEXT = 255;  // line feed included
+// The contracts: the problem's (facts::PROBLEM) and each program's capacities (max_n, max_text),
+// from the manifest.
+using Contract = facts::Program;
+const int MAX_PEOPLE = int(facts::PROBLEM.max_n);
+const int MAX_TEXT = int(facts::PROBLEM.max_text);  // line feed included
 const char* const MEMBERSHIPS[6] = {"A", "AB", "ABC", "B", "BC", "C"};
 const char GROUP_NAMES[3] = {'A', 'B', 'C'};
 // Bit g set: membership index k belongs to group GROUP_NAMES[g].
 const int GROUPS_OF[6] = {1, 1 | 2, 1 | 2 | 4, 2, 2 | 4, 4};
 
-struct Contract {
-  const char* name;
-};
-
-// b_shuffle reads into fixed arrays of exactly the problem's capacity, so its contract is the problem's.
-inline constexpr Contract CONTRACTS[] = {{"b_shuffle"}};
-static_assert(tools::covers_every_deliverable('b', CONTRACTS),
-              "every problem B program needs its row in CONTRACTS, and every row a program");
-
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{""};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 using Counts = std::array<int, 6>;  // people per membership index
