@@ -6,7 +6,8 @@
 
 #include "text_input.h"
 
-const uint32_t TEXT_CAPACITY = 1000000;
+const uint32_t TEXT_CAPACITY = facts::program(DELIVERABLE).text_limit;  // its capacity, in the manifest
+constexpr auto SCAN = text_scan("%u %u ", TEXT_CAPACITY);  // "%u %u %<capacity>s"
 
 char text[TEXT_CAPACITY + 1];
 uint32_t n, k;
@@ -14,7 +15,7 @@ uint32_t n, k;
 // Reads "n k s"; a one-letter alphabet is answered at once with n + 1 letters 'a' and ends the run.
 inline void read_test() {
   deliverable::reopen_standard_streams("g.in", "g.out");
-  if (scanf("%u %u %1000000s", &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
+  if (scanf(SCAN.text, &n, &k, text) == 3 && strlen(text) == TEXT_CAPACITY)
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);
   if (k == 1) {

@@ -13,7 +13,7 @@
 // Differs: identical to the reference, but an empty text (n = 0, k >= 2) stops at the main-flow
 // assertion where the reference answers "a".
 //
-// Tested by: every case of cases/g, in particular assert_empty_text, node_budget_at_limit,
+// Tested by: every case of problems/g/cases, in particular assert_empty_text, node_budget_at_limit,
 // node_budget_one_over, k1_count_beyond_text, k1_empty_text, negative_n, bab_tie, only_bb_absent,
 // one_word_missing; the stress run stress_g (identical to the reference); output_unwritable_g.
 #include <algorithm>
@@ -32,7 +32,7 @@ const int MAIN_FLOW_LINE = 80, DESCENT_LINE = 49;
 
 [[noreturn]] void assertion_stop(int line) { deliverable::assertion_stop(ASSERTION, ASSERTION_FILE, line); }
 
-const uint32_t LONGEST_TEXT = 1000009;
+const uint32_t LONGEST_TEXT = facts::program(DELIVERABLE).text_limit;  // in the manifest
 // Node pool: 4k + 4 B per node, < (2k - 1)/(k - 1) nodes per letter, 221 B at k = 26: 512 MiB / 221 B
 const uint32_t NODE_BUDGET_LETTERS = 2429280;
 

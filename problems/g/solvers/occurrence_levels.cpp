@@ -12,7 +12,7 @@
 // Differs: the reference's word, written without a line feed; an empty text (n = 0) writes nothing,
 // where the reference answers "a".
 //
-// Tested by: every case of cases/g, in particular bab_tie, only_bb_absent, one_word_missing,
+// Tested by: every case of problems/g/cases, in particular bab_tie, only_bb_absent, one_word_missing,
 // last_window_only, empty_text, k1_empty_text, k1_count_beyond_text, negative_n,
 // text_1000001_letters; the stress run stress_g (identical to the reference, line ends aside);
 // output_unwritable_g.

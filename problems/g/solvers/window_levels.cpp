@@ -12,7 +12,7 @@
 // "b" at 0 lacks "bb" before any window lacks "aa". Written without a line feed; an empty text
 // (n = 0) writes nothing, where the reference answers "a".
 //
-// Tested by: every case of cases/g, in particular bab_tie, random_binary_100, random_k5_300,
+// Tested by: every case of problems/g/cases, in particular bab_tie, random_binary_100, random_k5_300,
 // random_k26_20000 (its own words), last_window_only, empty_text, k1_count_beyond_text,
 // negative_n, text_1000001_letters; the stress run stress_g (the checker accepts every answer);
 // output_unwritable_g.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -17,33 +18,16 @@
 
 namespace g {
 
-const int64_t TEXT_LIMIT = 1000009;        // the trie solvers' text buffer
-const int64_t LEVEL_TEXT_LIMIT = 1000000;  // the level solvers' text buffer
-const int64_t ALPHABET_LIMIT = 26;
-const int64_t TABLE_SLOTS = 33030144;  // g_trie_table: nodes·k may not exceed it
-
-// What a program relies on beyond the problem's format.
-struct Contract {
-  const char* name;
-  int64_t text_limit;
-  bool needs_text;  // n = 0 with k >= 2 is not answered (empty output or a failed check)
-  bool flat_table;  // the trie must fit the child table
-};
-
-inline constexpr Contract CONTRACTS[] = {
-    {"g_trie_table", TEXT_LIMIT, false, true},
-    {"g_trie_nodes", TEXT_LIMIT, false, false},
-    {"g_occurrence_levels", LEVEL_TEXT_LIMIT, true, false},
-    {"g_window_levels", LEVEL_TEXT_LIMIT, true, false},
-    {"g_subtree_counts", TEXT_LIMIT, true, false},
-};
-static_assert(tools::covers_every_deliverable('g', CONTRACTS),
-              "every problem g program needs its row in CONTRACTS, and every row a program");
+// The contracts: the problem's (facts::PROBLEM) and each program's (text_limit, alphabet_limit,
+// needs_text: n = 0 with k >= 2 is not answered, flat_table: the trie must fit table_slots), from
+// the manifest.
+using Contract = facts::Program;
+const int64_t TEXT_LIMIT = facts::PROBLEM.text_limit;  // the problem's: 0 <= n <= TEXT_LIMIT
+const int64_t ALPHABET_LIMIT = facts::PROBLEM.alphabet_limit;  // 1 <= k <= ALPHABET_LIMIT
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{"", TEXT_LIMIT, false, false};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 struct Test {
@@ -155,15 +139,15 @@ inline void parse(const std::string& text, const Contract& c, Test& t) {
     r.end_of_file("s");
   }
 
-  const std::string who = std::string(" for ") + c.name;
+  const std::string who = " for " + std::string(c.name);
   if (t.n > c.text_limit)
     violation(t.line_n, "n", "must be from 0 to " + to_string(c.text_limit) + who, to_string(t.n));
   if (c.needs_text && t.n == 0 && t.k >= 2)
     violation(t.line_n, "n", "must be at least 1" + who + " when k >= 2", "0 with k = " + to_string(t.k));
-  if (c.flat_table && t.k >= 2 && trie_node_bound(t.n, t.k) * t.k > TABLE_SLOTS) {
+  if (c.flat_table && t.k >= 2 && trie_node_bound(t.n, t.k) * t.k > c.table_slots) {
     const int64_t nodes = trie_nodes(t.s, t.k);
-    if (nodes * t.k > TABLE_SLOTS)
-      violation(t.line_s, "s", "the trie's nodes x k must fit " + to_string(TABLE_SLOTS) + " slots" + who,
+    if (nodes * t.k > c.table_slots)
+      violation(t.line_s, "s", "the trie's nodes x k must fit " + to_string(c.table_slots) + " slots" + who,
                 to_string(nodes) + " nodes of substrings up to length " + to_string(depth_bound(t.n, t.k)) +
                     ", x " + to_string(t.k) + " = " + to_string(nodes * t.k));
   }

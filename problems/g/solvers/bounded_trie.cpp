@@ -14,7 +14,7 @@
 //
 // Differs: the reference; g_trie_nodes is identical to it (no table limit).
 //
-// Tested by: every case of cases/g, in particular bab_tie, only_bb_absent, one_word_missing,
+// Tested by: every case of problems/g/cases, in particular bab_tie, only_bb_absent, one_word_missing,
 // last_window_only, empty_text, empty_alphabet, k1_negative_n, k1_count_beyond_text_signed,
 // negative_n, table_exactly_full, table_one_node_over, text_1000009_letters, text_1000010_letters;
 // the stress run stress_g (the checker accepts every answer); output_unwritable_g.
@@ -24,14 +24,17 @@
 
 #include "text_input.h"
 
-const int32_t TEXT_CAPACITY = 1000009;
-const int32_t NO_DEPTH = 1000010;  // survives only for an empty alphabet
+const int32_t TEXT_CAPACITY = facts::program(DELIVERABLE).text_limit;  // its capacity, in the manifest
+const int32_t NO_DEPTH = TEXT_CAPACITY + 1;  // survives only for an empty alphabet
+constexpr auto SCAN = text_scan("%d%d", TEXT_CAPACITY);  // "%d%d%<capacity>s"
+static_assert(bool(FLAT_TABLE) == facts::program(DELIVERABLE).flat_table,
+              "the build's FLAT_TABLE must agree with the manifest's flat_table");
 
 char text[TEXT_CAPACITY + 1];
 int32_t n, k;
 
 #if FLAT_TABLE
-const int64_t TABLE_SLOTS = 33030144;
+const int64_t TABLE_SLOTS = facts::program(DELIVERABLE).table_slots;  // in the manifest
 int32_t child_table[TABLE_SLOTS];  // children of node v at v·k .. v·k + k - 1; 0 = none
 int32_t node_count;                // the root is node 0, so 0 never names a child
 typedef int32_t Node;
@@ -97,7 +100,7 @@ void search(Node v, int32_t depth, int32_t target) {
 
 int main() {
   deliverable::reopen_standard_streams("g.in", "g.out");
-  if (scanf("%d%d%1000009s", &n, &k, text) == 3 && strlen(text) == size_t(TEXT_CAPACITY))
+  if (scanf(SCAN.text, &n, &k, text) == 3 && strlen(text) == size_t(TEXT_CAPACITY))
     check_text_fits(TEXT_CAPACITY);
   check_alphabet(k);
   if (k == 1) {

@@ -9,8 +9,30 @@
 #include <cstdio>
 
 #include "deliverable.h"
+#include "facts.h"
 
-const int64_t ALPHABET_LIMIT = 26;
+const int64_t ALPHABET_LIMIT = facts::program(DELIVERABLE).alphabet_limit;  // in the manifest
+
+// A scanf format: prefix, then "%<width>s", a token of at most width characters, so that a text
+// buffer's scan is written with the buffer's capacity rather than a second copy of it.
+template <size_t N>
+struct ScanFormat {
+  char text[N + 21] = {};
+};
+
+template <size_t N>
+constexpr ScanFormat<N> text_scan(const char (&prefix)[N], int64_t width) {
+  ScanFormat<N> f;
+  size_t at = 0;
+  for (; prefix[at]; at++) f.text[at] = prefix[at];
+  f.text[at++] = '%';
+  char digits[20];
+  int count = 0;
+  do digits[count++] = char('0' + width % 10); while ((width /= 10) > 0);
+  while (count > 0) f.text[at++] = digits[--count];
+  f.text[at] = 's';
+  return f;
+}
 
 // Called after a "%<capacity>s" scan that filled the buffer: the rest of the same token is the
 // part of the text that did not fit.

@@ -37,6 +37,15 @@ using g::word_of;
 
 tools::Rng rng;
 
+// The smallest text buffer of all programs, the problem's included.
+constexpr int64_t smallest_text_limit() {
+  int64_t limit = facts::PROBLEM.text_limit;
+  for (const g::Contract& c : facts::PROGRAMS) limit = std::min(limit, c.text_limit);
+  return limit;
+}
+// The reference's child table, which every test's trie must fit.
+const int64_t REFERENCE_TABLE_SLOTS = facts::program("g_trie_table").table_slots;
+
 int64_t power_of(int64_t k, int64_t d) {
   int64_t p = 1;
   while (d-- > 0) p *= k;
@@ -208,7 +217,7 @@ int main(int argc, char** argv) {
   rng.next();
 
   // Without a program named, large tests stay within every program's text buffer.
-  const int64_t limit = name.empty() ? g::LEVEL_TEXT_LIMIT : contract->text_limit;
+  const int64_t limit = name.empty() ? smallest_text_limit() : contract->text_limit;
   const int64_t max_n[] = {10, 60, 5000, limit};
   const int64_t min_n[] = {0, 10, 100, limit - limit / 10};
   const int64_t max_k[] = {4, 6, 26, 26};
@@ -269,7 +278,7 @@ int main(int argc, char** argv) {
   }
 
   // The reference's child table must hold the trie of every test.
-  while (k >= 2 && g::trie_node_bound(int64_t(s.size()), k) * k > g::TABLE_SLOTS)
+  while (k >= 2 && g::trie_node_bound(int64_t(s.size()), k) * k > REFERENCE_TABLE_SLOTS)
     s.resize(s.size() - std::max<size_t>(1, s.size() / 50));
   if (contract->needs_text && s.empty() && k >= 2) s = random_text(1, k, 0);
   const std::string test = g::write(s, k);
