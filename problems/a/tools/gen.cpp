@@ -180,6 +180,7 @@ const int64_t BENCH_N = 300000, BENCH_M = 300000;
 
 Test shared_x_of(int64_t n, int64_t m, uint64_t seed) {
   const int64_t GRID = 8, X_LO = -1000000, X_HI = 1000000, BAND = 20;
+  const facts::Program& paint = facts::program("a_paint_tree");
   rng = tools::Rng(seed);
   Test b;
   for (int64_t lane = 0; int64_t(b.segments.size()) < n; ++lane) {
@@ -199,7 +200,7 @@ Test shared_x_of(int64_t n, int64_t m, uint64_t seed) {
     }
   }
   for (int64_t j = 0; j < m; ++j)
-    b.queries.push_back(j % 2 ? rng.between(PAINT_LO, PAINT_HI) : rng.between(X_LO / GRID, X_HI / GRID) * GRID);
+    b.queries.push_back(j % 2 ? rng.between(paint.x_lo, paint.x_hi) : rng.between(X_LO / GRID, X_HI / GRID) * GRID);
   return b;
 }
 
@@ -289,10 +290,13 @@ int main(int argc, char** argv) {
   bool far = named->hi == I64_MAX && rng.one_in(8);
   int64_t x_lo = std::max(named->x_lo, paint.x_lo), x_hi = std::min(named->x_hi, paint.x_hi);
   int64_t y_max = I32_MAX;
-  if (named->name[0] && named->x_hi > paint.x_hi) x_lo = named->x_lo, x_hi = named->x_hi;
+  if (!named->name.empty() && named->x_hi > paint.x_hi) x_lo = named->x_lo, x_hi = named->x_hi;
   if (far) x_lo = I64_MIN / 2, x_hi = I64_MAX / 2, y_max = I64_MAX / 2;
   // Large tests: the named program's capacity, else the smallest of all (300,000 segments and queries).
-  int64_t n_cap = named->n_cap < I32_MAX ? named->n_cap : 300000, m_cap = std::min<int64_t>(named->m_cap, 300000);
+  int64_t fewest_n = I32_MAX, fewest_m = I32_MAX;
+  for (const Contract& c : facts::PROGRAMS)
+    fewest_n = std::min(fewest_n, c.n_cap), fewest_m = std::min(fewest_m, c.m_cap);
+  int64_t n_cap = named->n_cap < I32_MAX ? named->n_cap : fewest_n, m_cap = std::min(named->m_cap, fewest_m);
 
   if (size == "large") {
     large(n_cap, m_cap, std::max(x_lo, paint.x_lo), std::min(x_hi, paint.x_hi));
@@ -326,8 +330,8 @@ int main(int argc, char** argv) {
       for (Segment& g : t.segments) g.x1 -= dx, g.x2 -= dx, g.y1 -= dy, g.y2 -= dy;
       for (int64_t& q : t.queries) q -= dx;
     }
-    bool ok = fits(PROBLEM) && fits(*named);
-    if (!far && !named->name[0]) ok = ok && fits(paint) && fits(*contract_of("a_float_sweep"));
+    bool ok = fits(facts::PROBLEM) && fits(*named);
+    if (!far && named->name.empty()) ok = ok && fits(paint) && fits(*contract_of("a_float_sweep"));
     if (!ok) t = box;  // the box itself fits every program
   }
   std::string text = write_test(t);

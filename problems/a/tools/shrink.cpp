@@ -21,7 +21,7 @@ void offer(const Test& t, bool check = false) {
   if (out->full() || t == base) return;
   std::string text = write_test(t);
   Test back;
-  if (check && !violation_of(text, PROBLEM, back).empty()) return;
+  if (check && !violation_of(text, facts::PROBLEM, back).empty()) return;
   out->emit(text);
 }
 
@@ -73,7 +73,7 @@ std::vector<int64_t> simpler(int64_t v) {
 int main(int argc, char** argv) {
   if (argc != 3) tools::usage_error("usage: shrink_a <input-file> <dir>");
   const std::string text = tools::read_or_fail("shrink_a", argv[1]);
-  const std::string error = violation_of(text, PROBLEM, base, false);
+  const std::string error = violation_of(text, facts::PROBLEM, base, false);
   if (!error.empty()) tools::usage_error("shrink_a: cannot read the test " + std::string(argv[1]) + ": " + error);
   tools::Candidates candidates("shrink_a", argv[2], text);
   out = &candidates;

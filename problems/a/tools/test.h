@@ -8,6 +8,7 @@
 // Heights are compared as exact fractions in 128-bit integers, which the product bound keeps exact.
 #pragma once
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -36,33 +37,15 @@ struct Test {
   }
 };
 
-// What a program relies on beyond the problem's own rules.
-struct Contract {
-  const char* name;
-  int64_t lo, hi;        // every y
-  int64_t x_lo, x_hi;    // every x1, x2 and q
-  int64_t n_cap, m_cap;
-};
+// The contracts: the problem's (facts::PROBLEM) and each program's, from the manifest: every y within
+// lo .. hi, every x1, x2 and q within x_lo .. x_hi, n <= n_cap, m <= m_cap.
+using Contract = facts::Program;
 
-const int64_t I64_MIN = INT64_MIN, I64_MAX = INT64_MAX, I32_MIN = INT32_MIN, I32_MAX = INT32_MAX;
-const int64_t PAINT_LO = -(1 << 20), PAINT_HI = (1 << 20) - 1;
-
-inline constexpr Contract PROBLEM = {"", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX};
-inline constexpr Contract CONTRACTS[] = {
-    {"a_sweep", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
-    {"a_sweep_twin", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
-    {"a_sweep_console", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
-    {"a_sweep_coarse", I64_MIN, I64_MAX, I64_MIN, I64_MAX, I32_MAX, I32_MAX},
-    {"a_paint_tree", I32_MIN, I32_MAX, PAINT_LO, PAINT_HI, 320000, I32_MAX},
-    {"a_float_sweep", I32_MIN, I32_MAX, I32_MIN, I32_MAX, 300000, 300000},
-    {"a_float_sweep_rev", I32_MIN, I32_MAX, I32_MIN, I32_MAX, 300000, 300000},
-};
-static_assert(tools::covers_every_deliverable('a', CONTRACTS),
-              "every problem A program needs its row in CONTRACTS, and every row a program");
+const int64_t I64_MIN = INT64_MIN, I64_MAX = INT64_MAX, I32_MAX = INT32_MAX;
 
 // The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  return name.empty() ? &PROBLEM : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 inline std::string str(i128 v) {
@@ -189,7 +172,7 @@ inline void parse(const std::string& text, const Contract& c, Test& t, bool whol
   using tools::violation;
   t = Test{};
   tools::Reader r{text};
-  const std::string who = c.name[0] ? std::string(" for ") + c.name : "";
+  const std::string who = c.name.empty() ? "" : " for " + std::string(c.name);
   auto count = [&](const std::string& field, int64_t cap) {
     const int64_t v = r.read_int(0, I32_MAX, field);
     if (v > cap) violation(r.line(), field, "must be from 0 to " + str(cap) + who, str(v));

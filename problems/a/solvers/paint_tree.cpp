@@ -10,20 +10,24 @@
 // Tested by: paint_later_lies_above, builds_differ_shared_ends, shared_start_point,
 // touching_end_not_landing, random_distinct_ends (against a plain array model), map_edges,
 // paint_reversed_segment, paint_query_outside_map, paint_segment_outside_map,
-// segment_count_at_paint_capacity and segment_count_over_capacity, and the other cases of cases/a;
-// the stress run stress_a; tests/output_unwritable.sh.
+// segment_count_at_paint_capacity and segment_count_over_capacity, and the other cases of
+// problems/a/cases; the stress run stress_a; tests/output_unwritable.sh.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "deliverable.h"
+#include "facts.h"
 using namespace std;
 
-const int32_t CAPACITY = 320000;
-const int32_t OFFSET = 1 << 20;  // position p stands for x = p - OFFSET
-const int32_t POSITIONS = 1 << 21;
-const int32_t NODES = (1 << 22) - 1;  // node k covers [lo, hi]; children 2k + 1 = [lo, mid], 2k + 2 = [mid + 1, hi]
+// Its capacity and the map's first and last x, in the manifest.
+const int32_t CAPACITY = facts::program(DELIVERABLE).n_cap;
+const int32_t X_LO = facts::program(DELIVERABLE).x_lo, X_HI = facts::program(DELIVERABLE).x_hi;
+const int32_t OFFSET = -X_LO;  // position p stands for x = p - OFFSET
+const int32_t POSITIONS = X_HI - X_LO + 1;
+static_assert((POSITIONS & (POSITIONS - 1)) == 0, "the tree is complete: a power of two positions");
+const int32_t NODES = 2 * POSITIONS - 1;  // node k covers [lo, hi]; children 2k + 1 = [lo, mid], 2k + 2 = [mid + 1, hi]
 
 struct Segment {
   int32_t x1, y1, x2, y2;
@@ -76,7 +80,7 @@ int32_t read_at(int32_t p) {
 }
 
 void check_x(const char* name, int32_t x) {
-  if (x < -OFFSET || x > OFFSET - 1) deliverable::refuse(name, x, x < 0 ? -OFFSET : OFFSET - 1);
+  if (x < X_LO || x > X_HI) deliverable::refuse(name, x, x < 0 ? X_LO : X_HI);
 }
 
 int main() {

@@ -60,7 +60,7 @@ bool plain_integer(const std::string& tok, int64_t& v) {
 
 int main(int argc, char** argv) {
   const auto [input, output] = tools::checker_files(argc, argv, "check_a");
-  const std::string error = violation_of(input, PROBLEM, t);
+  const std::string error = violation_of(input, facts::PROBLEM, t);
   if (!error.empty()) tools::undecided("the input is outside the contract: " + error);
   const double n = double(t.segments.size()), m = double(t.queries.size());
   if (n * (n + m) > 2e8) {

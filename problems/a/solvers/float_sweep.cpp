@@ -12,7 +12,7 @@
 // Tested by: builds_differ_shared_ends, horizontal_segments, right_ends_shared_x*,
 // shared_start_point, touching_end_not_landing, short_input_queries, landing_loop_crossing (the loop
 // stop), segment_count_*capacity and query_count_over_capacity (capacity) and the other cases of
-// cases/a; the stress run stress_a; tests/output_unwritable.sh.
+// problems/a/cases; the stress run stress_a; tests/output_unwritable.sh.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,10 +23,12 @@
 #include <vector>
 
 #include "deliverable.h"
+#include "facts.h"
 #include "landing.h"
 using namespace std;
 
-const int32_t CAPACITY = 300000;
+// Its capacities, in the manifest.
+const int32_t N_CAP = facts::program(DELIVERABLE).n_cap, M_CAP = facts::program(DELIVERABLE).m_cap;
 
 struct Segment {
   int32_t x1, x2, y1, y2;
@@ -47,8 +49,8 @@ const int32_t RIGHT_LOOKUP = 4, RIGHT_REMOVE = 5;
 const int32_t RIGHT_REMOVE = 4, RIGHT_LOOKUP = 5;
 #endif
 
-Segment segments[CAPACITY];
-int32_t queries[CAPACITY], first_hit[CAPACITY], landing[CAPACITY];
+Segment segments[N_CAP];
+int32_t queries[M_CAP], first_hit[M_CAP], landing[N_CAP];
 int32_t n, m;
 
 // Height of s at M. The widths are exact differences: 32-bit values can lie up to 2^32 - 1 apart.
@@ -86,7 +88,7 @@ int main() {
 
   vector<Event> events;
   read(n);
-  if (n > CAPACITY) deliverable::refuse("n", n, CAPACITY);
+  if (n > N_CAP) deliverable::refuse("n", n, N_CAP);
   for (int32_t i = 0; i < n; ++i) {
     Segment& s = segments[i];
     read(s.x1); read(s.y1); read(s.x2); read(s.y2);
@@ -94,7 +96,7 @@ int main() {
     events.push_back({s.x2, s.y1 < s.y2 ? RIGHT_REMOVE : RIGHT_LOOKUP, i});
   }
   read(m);
-  if (m > CAPACITY) deliverable::refuse("m", m, CAPACITY);
+  if (m > M_CAP) deliverable::refuse("m", m, M_CAP);
   for (int32_t j = 0; j < m; ++j) {
     read(queries[j]);
     events.push_back({queries[j], QUERY, j});

@@ -15,7 +15,7 @@
 // ends and one for all right ends, so at a shared x a rising segment's lookup sees only the segments
 // starting there with a smaller index, and a falling segment's lookup only the segments ending there
 // with a larger index; elsewhere the answers are the same.
-// Tested by: every case of cases/a, in particular left_ends_shared_x*, right_ends_shared_x*,
+// Tested by: every case of problems/a/cases, in particular left_ends_shared_x*, right_ends_shared_x*,
 // shared_start_point and builds_differ_shared_ends (the coarse build), values_beyond_32_bits,
 // wide_span_32_bit, products_beyond_64_bits, *_at_memory_limit and *_over_memory_limit (capacity),
 // landing_loop_reversed_segment (the loop stop); the stress run stress_a; tests/output_unwritable.sh.
