@@ -9,6 +9,7 @@
 // once (a vertex may be both); colours 1..n; every final colour has a source.
 #pragma once
 #include "contract.h"
+#include "facts.h"
 #include "reader.h"
 
 #include <algorithm>
@@ -20,25 +21,13 @@
 
 namespace j {
 
-struct Contract {
-  const char* name;
-  int32_t max_n, max_colour;
-};
+// The contracts: the problem's (facts::PROBLEM) and each program's capacities (max_n, max_colour,
+// max_targets), from the manifest.
+using Contract = facts::Program;
 
-// j_order_graph keeps its tables at 5,100 vertices and colours below 5,100.
-inline constexpr Contract CONTRACTS[] = {
-    {"j_order_graph", 5100, 5099},
-    {"j_pair_conflicts", 5555, 5555},
-    {"j_random_orders", 5555, 5555},
-};
-static_assert(tools::covers_every_deliverable('j', CONTRACTS),
-              "every problem J program needs its row in CONTRACTS, and every row a program");
-
-// The problem's own contract (the largest capacity any program takes) for an empty name, else the
-// named program's; nullptr for an unknown name.
+// The problem's own contract for an empty name, else the named program's; nullptr for an unknown name.
 inline const Contract* contract_of(const std::string& name) {
-  static const Contract problem{"", 5555, 5555};
-  return name.empty() ? &problem : tools::contract_named(CONTRACTS, name);
+  return name.empty() ? &facts::PROBLEM : tools::contract_named(facts::PROGRAMS, name);
 }
 
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
@@ -71,9 +60,9 @@ inline void parse(const std::string& text, const Contract& c, Test& t) {
   using tools::violation, std::to_string;
   t = Test{};
   tools::Reader r{text};
-  const std::string who = c.name[0] ? std::string(" for ") + c.name : "";
+  const std::string who = c.name.empty() ? "" : " for " + std::string(c.name);
   const int32_t n = t.n = number(r, "n", 1, c.max_n, who);
-  const int32_t max_colour = std::min(n, c.max_colour);
+  const int32_t max_colour = int32_t(std::min(int64_t(n), c.max_colour));
   const std::string colour_limit = max_colour < n ? who : "";  // else the limit is n
 
   std::vector<int32_t> root(size_t(n) + 1);

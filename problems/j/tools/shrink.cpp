@@ -6,7 +6,7 @@
 // edge between its neighbours; last, one colour merged into the next smaller one. Every candidate
 // is then made a complete test: vertices renumbered in their order, targets whose colour lost its
 // last source dropped, colours renumbered 1, 2, ... in their order. Identical candidates are
-// written once, within the shared limits of tools/common/limits.h.
+// written once, within the shared limits of lib/protocol/shrink_limits.h.
 #include <algorithm>
 #include <iterator>
 #include <map>

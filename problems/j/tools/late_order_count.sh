@@ -1,6 +1,6 @@
 #!/bin/sh
 # The benchmark's late_order test: the attempt count gen_j --bench states as its work is the one the
-# model of rand() and of the shuffle finds (tools/j/first_good_order.py).
+# model of rand() and of the shuffle finds (problems/j/tools/first_good_order.py).
 # usage: late_order_count.sh <gen_j> <first_good_order.py>
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

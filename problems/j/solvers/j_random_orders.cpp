@@ -12,10 +12,10 @@
 // counts as wrong, so such inputs are "NO" where the reference answers "YES"; only the
 // highest-numbered source of a colour serves it, the reference's is the last read. A colour
 // without a source, or a failed reopening, stops at the assertion the contract gives it.
-// Tested by: cases/j (single_vertex_source_target, target_on_own_source,
+// Tested by: problems/j/cases (single_vertex_source_target, target_on_own_source,
 // several_sources_last_read_far, no_source_for_colour, negative_colour, missing_input,
 // vertices_over_5100, disconnected_target), judge stress j --require-caught, the bench's
-// late_order count against tools/j/first_good_order.py.
+// late_order count against problems/j/tools/first_good_order.py.
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -26,12 +26,14 @@
 #include <utility>
 #include <vector>
 
+#include "facts.h"
 #include "shared.h"
 
-const int MAX_N = 5555;
-const double BUDGET_MS = 1700;
+// Its capacities and search budget, in the manifest.
+const int MAX_N = facts::program(DELIVERABLE).max_n;
+const double BUDGET_MS = facts::program(DELIVERABLE).budget_ms;
 // Each target listed takes 4 B in the target list, up to twice that while it grows: 512 MiB / 8 B.
-const int MAX_TARGETS = 67108864;
+const int MAX_TARGETS = facts::program(DELIVERABLE).max_targets;
 
 // Colours are kept as colour - 1 in 64 bits, so that every 32-bit colour read stays distinct.
 int64_t src_colour[MAX_N];    // colour - 1, -1 none
@@ -100,7 +102,8 @@ bool simulate(int n) {
   for (int t : targets) {
     const int64_t c = final_colour[t];
     const int s = source_for[t];
-    J_VERIFY(s >= 0, 38);  // line 38 is the contract's: cases/j/no_source_for_colour, negative_colour
+    // Line 38 is the contract's: problems/j/cases/no_source_for_colour, negative_colour.
+    J_VERIFY(s >= 0, 38);
     if (paint[s] != -1 && paint[s] != c) return false;
     if (is_tree) {
       paint_path(n, t, s, c);
@@ -115,7 +118,7 @@ bool simulate(int n) {
 }
 
 int main() {
-  // Lines 51 and 52 are the contract's: cases/j/missing_input, tests/output_unwritable.sh.
+  // Lines 51 and 52 are the contract's: problems/j/cases/missing_input, tests/output_unwritable.sh.
   J_VERIFY(freopen("j.in", "r", stdin), 51);
   J_VERIFY(freopen("j.out", "w", stdout), 52);
 

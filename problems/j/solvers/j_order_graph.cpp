@@ -11,9 +11,9 @@
 // target's own colour on its path is. On such inputs the answer can differ from the true one, in
 // either direction. A target its source cannot reach, or whose colour has no source, cannot be
 // served: "NO".
-// Tested by: cases/j (all; own_colour_source_on_path and source_and_target_vertex where it misses
-// the true answer, target_count_at_reference_limit and the *_over_* cases for its capacity), judge
-// stress j (checked by check_j), tests/output_unwritable.sh.
+// Tested by: problems/j/cases (all; own_colour_source_on_path and source_and_target_vertex where it
+// misses the true answer, target_count_at_reference_limit and the *_over_* cases for its capacity),
+// judge stress j (checked by check_j), tests/output_unwritable.sh.
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -21,13 +21,15 @@
 #include <iostream>
 #include <vector>
 
+#include "facts.h"
 #include "shared.h"
 
-const int MAX_N = 5100;
-const int MAX_COLOUR = 5099;
+// Its capacities, in the manifest.
+const int MAX_N = facts::program(DELIVERABLE).max_n;
+const int MAX_COLOUR = facts::program(DELIVERABLE).max_colour;
 // Each target listed may add up to 5,098 path entries, 5,098 successors from them and 5,100 as a
 // destroyer's follower, 4 B each, about 61 KB: 512 MiB / 61,184 B.
-const int MAX_TARGETS = 8774;
+const int MAX_TARGETS = facts::program(DELIVERABLE).max_targets;
 
 std::vector<int> adj[MAX_N];
 int mark[MAX_N];                             // 0 none, -colour source, +colour target

@@ -9,23 +9,26 @@
 // says "NO"); every nearest source of the colour counts, not only the last read, and a source role
 // counts on a vertex that is also a target ("NO" where it says "YES"). A read that fails stops at
 // the assertion the contract gives it.
-// Tested by: cases/j (three_target_cycle, several_sources_last_read_near,
+// Tested by: problems/j/cases (three_target_cycle, several_sources_last_read_near,
 // several_sources_nearer_listed_first, disconnected_target, final_colour_zero, colour_over_5555,
 // the cut_* cases and missing_input for the assertion stops), judge stress j --require-caught.
 #include <climits>
 #include <cstdio>
 #include <vector>
 
+#include "facts.h"
 #include "shared.h"
 
-const int MAX_N = 5555;
+// Its capacities, in the manifest.
+const int MAX_N = facts::program(DELIVERABLE).max_n;
+const int MAX_COLOUR = facts::program(DELIVERABLE).max_colour;
 // Each target listed takes 4 B in its colour's list, up to twice that while the list grows: 512 MiB / 8 B.
-const int MAX_TARGETS = 67108864;
+const int MAX_TARGETS = facts::program(DELIVERABLE).max_targets;
 
 int src_colour[MAX_N];    // colour - 1, -1 none
 int final_colour[MAX_N];  // colour - 1, -1 none
 std::vector<int> adj[MAX_N];
-std::vector<int> targets_of[MAX_N];  // by colour - 1, in input order
+std::vector<int> targets_of[MAX_COLOUR];  // by colour - 1, in input order
 bool visited[MAX_N];
 unsigned char preceded_by[MAX_N][MAX_N];  // [x][y] set: y's operation comes before x's
 
@@ -44,9 +47,10 @@ void search(int r) {
 }
 
 // Every read is checked; the lines of these stops are the contract's, not this source's: 53 and 54
-// the reopenings (cases/j/missing_input; 54 also tests/output_unwritable.sh), 57 n (cut_before_n),
-// 63 an edge (cut_in_edges, vertices_over_5100), 71 src_cnt (cut_before_source_count), 75 a
-// source (cut_in_sources), 82 fixed_color_cnt (cut_before_target_count), 86 a target (cut_in_targets).
+// the reopenings (problems/j/cases/missing_input; 54 also tests/output_unwritable.sh), 57 n
+// (cut_before_n), 63 an edge (cut_in_edges, vertices_over_5100), 71 src_cnt
+// (cut_before_source_count), 75 a source (cut_in_sources), 82 fixed_color_cnt
+// (cut_before_target_count), 86 a target (cut_in_targets).
 int main() {
   J_VERIFY(freopen("j.in", "r", stdin), 53);
   J_VERIFY(freopen("j.out", "w", stdout), 54);
@@ -68,7 +72,7 @@ int main() {
     int v, src_color;
     J_VERIFY(scanf("%d%d", &v, &src_color) == 2, 75);
     v = checked("source v", v, 1, MAX_N) - 1;
-    src_colour[v] = checked("src_color", src_color, 0, MAX_N) - 1;
+    src_colour[v] = checked("src_color", src_color, 0, MAX_COLOUR) - 1;
   }
   int fixed_color_cnt;
   J_VERIFY(scanf("%d", &fixed_color_cnt) == 1, 82);
@@ -77,7 +81,7 @@ int main() {
     int v, final_color;
     J_VERIFY(scanf("%d%d", &v, &final_color) == 2, 86);
     v = checked("target v", v, 1, MAX_N) - 1;
-    final_colour[v] = checked("final_color", final_color, 1, MAX_N) - 1;
+    final_colour[v] = checked("final_color", final_color, 1, MAX_COLOUR) - 1;
     targets_of[final_colour[v]].push_back(v);
   }
 

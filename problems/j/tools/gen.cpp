@@ -28,8 +28,8 @@
 //     targets on one path whose paths to their sources (leaves beyond the last of them) cover the
 //     ones further on, so only one of their 720 relative orders is good, among 38 targets each
 //     beside its own source: "YES". j_random_orders meets its first good order only at attempt
-//     549, as counted by tools/j/first_good_order.py (a model of rand() and of the shuffle); that
-//     count is the test's work, so the benchmark reports simulated orders per second.
+//     549, as counted by problems/j/tools/first_good_order.py (a model of rand() and of the
+//     shuffle); that count is the test's work, so the benchmark reports simulated orders per second.
 // The first three draw from one sequence seeded 20240601, each test's draws following the previous
 // test's; late_order has its own, seeded 8.
 // gen_j --scale lists a scaling series, "<name> <n>" a line: j_scale_<n>, path_nested at n vertices
@@ -321,7 +321,7 @@ const BenchTest BENCH[] = {
     {"path_nested", 20240601, "", path_nested},
     {"random_tree", 20240601, "", random_tree},
     {"random_tree_adjacent", 20240601, "", random_tree_adjacent},
-    // The attempt of the first good order, from tools/j/first_good_order.py.
+    // The attempt of the first good order, from problems/j/tools/first_good_order.py.
     {"late_order", 8, "j_random_orders 549 orders", late_order},
 };
 
@@ -384,10 +384,10 @@ int main(int argc, char** argv) {
   rng.next();
 
   // The smallest capacity of all programs unless a program is named.
-  int max_n = c->max_n, max_colour = c->max_colour;
+  int max_n = int(c->max_n), max_colour = int(c->max_colour);
   if (argc == 3)
-    for (const j::Contract& p : j::CONTRACTS)
-      max_n = std::min(max_n, p.max_n), max_colour = std::min(max_colour, p.max_colour);
+    for (const j::Contract& p : facts::PROGRAMS)
+      max_n = std::min(max_n, int(p.max_n)), max_colour = std::min(max_colour, int(p.max_colour));
   Size z = size == "tiny"     ? Size{1, 8, 5, 1}
            : size == "small"  ? Size{9, 40, 8, 4}
            : size == "medium" ? Size{100, 3000, chance(50) ? 12 : 1000, 40}
