@@ -15,7 +15,7 @@
 // shrunk failure, and "end". --merge folds the shard files of one run back into the table a run of all
 // the tests prints.
 //
-// Tools of problem L (tools/L/, built into the tools directory):
+// Tools of problem L (problems/L/tools/, built into the tools directory):
 //   gen_L <seed> <size> [<deliverable>]   a test on standard output
 //   validate_L <test> [<deliverable>]     0 within the contract; 1 and one line naming the violation
 //   check_L <test> <output>               0 accepted; 1 rejected, with the reason; 2 cannot decide

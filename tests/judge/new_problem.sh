@@ -65,6 +65,8 @@ grep -q '^problem c:' "$tmp/judge.log" || fail "the judge ran none of problem c'
 run lint "$bin/judge" lint --contracts -j "$jobs"
 run stress "$bin/judge" stress c --count 20 --require-checked -j "$jobs" --out "$tmp/stress"
 run ctest ctest --test-dir "$build" -R '_c$' -j"$jobs" --no-tests=error --output-on-failure
+# Its README gives its manifest's limits, programs and capacities, as every problem's does.
+run readme sh "$copy/tests/judge/readme.sh" "$bin/judge" "$copy" "$build/generated"
 
 # The two mistakes, on the same build folder (its compiler already found).
 mistake() {  # <what> <expected message> <configure arguments...>
@@ -78,5 +80,23 @@ mkdir "$copy/problems/q"
 mistake "a problem folder without problem.cmake" "$copy/problems/q: no problem.cmake"
 rmdir "$copy/problems/q"
 mistake "-DPROBLEMS=q without problems/q/" "-DPROBLEMS names 'q', which has no folder problems/q/" -DPROBLEMS=q
+
+# Mistakes in the manifest, one line added to it each: the configure step stops and names the
+# manifest and what is wrong.
+manifest=$copy/problems/c/problem.cmake
+cp "$manifest" "$tmp/manifest"
+while IFS='|' read -r what line expected; do
+  cp "$tmp/manifest" "$manifest"
+  printf '%s\n' "$line" >> "$manifest"
+  mistake "$what" "$manifest: $expected" -DPROBLEMS=
+done <<ROWS
+an unknown field|program(c_x SOURCE sum.cpp EXPECT identical SPEED 3)|program(c_x) does not know 'SPEED 3'
+an unknown expectation|program(c_x SOURCE sum.cpp EXPECT same)|program(c_x): EXPECT is one of reference, reference_may_miss, identical, correct, by_design, not 'same'
+a source that is not there|program(c_x SOURCE nosuch.cpp EXPECT identical)|program(c_x): no source $copy/problems/c/solvers/nosuch.cpp
+a capacity the problem does not have|program(c_x SOURCE sum.cpp EXPECT identical CAPACITIES max_m=3)|program(c_x): capacity max_m is not one of problem c's (max_n)
+a program given twice|program(c_sum SOURCE sum.cpp EXPECT identical)|program c_sum is declared twice
+a budget that is not a number|program(c_x SOURCE sum.cpp EXPECT identical BUDGET_MS fast)|BUDGET_MS must be a whole number, not 'fast'
+ROWS
+cp "$tmp/manifest" "$manifest"
 
 echo "problem c made from the template: built, judged, linted and stress-tested with nothing edited outside problems/c"
