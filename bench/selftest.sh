@@ -113,10 +113,10 @@ table=$("$bin/judge" bench "$t/ends" --bin "$t/crlf" --baseline-bin "$t/lf" --ru
   fail "exit status 0 although a lone CR differs from a line end"
 row e_minmax_queue "OUTPUTS DIFFER" || fail "a lone CR read as a line end"
 
-# Every generator's scaling series: at least five sizes, growing, each test the same bytes for any
-# seed and inside the contract of some program of its problem.
-for gen in "$bin"/gen_?; do
-  l=${gen##*gen_}
+# Every generator's scaling series (each problem this build holds): at least five sizes, growing,
+# each test the same bytes for any seed and inside the contract of some program of its problem.
+for l in $("$bin/judge" list --tsv | awk -F '\t' 'NR > 1 && $8 == 1 && !seen[$2]++ { print $2 }'); do
+  gen=$bin/gen_$l
   programs=$("$bin/judge" list --tsv | awk -F '\t' -v l="$l" '$2 == l { print $1 }')
   last=0 count=0
   while read -r name n; do
