@@ -45,8 +45,7 @@ struct Problem {
   int time_limit_ms;
   int memory_mib;
   int output_mib;
-  const char* folder;  // the problem's folder in the source tree
-  const char* cases;   // its bundled cases, one folder each
+  const char* cases;  // its bundled cases, one folder each (problems/<letter>/cases/ in the source tree)
 };
 
 // The rows, from the problems' manifests (problems/<letter>/problem.cmake).
