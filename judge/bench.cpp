@@ -329,11 +329,12 @@ void json_side(report::Json& js, const Job& j, const Side& s, const char* side, 
   js.end_object();
 }
 
-bool write_report(const BenchOptions& o, const std::string& started, const std::vector<Job>& jobs,
+bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::vector<Job>& jobs,
                   const std::vector<Fit>& fits, const std::vector<Margin>& margins) {
   const bool baseline = !o.baseline_dir.empty();
   report::Json js;
-  js.begin_object().field("kind", "bench").field("title", "judge bench").field("started", started);
+  js.begin_object().field("kind", "bench").field("title", "judge bench");
+  stamp_fields(js, stamp);
   js.field("jobs", o.jobs).field("runs_per_program", o.runs);
   js.key("results").begin_array();
   for (const Job& j : jobs) {
@@ -382,7 +383,7 @@ bool write_report(const BenchOptions& o, const std::string& started, const std::
 
 int run_bench(const BenchOptions& o) {
   const bool baseline = !o.baseline_dir.empty();
-  const std::string started = utc_now();
+  const ReportStamp stamp = o.report_dir.empty() ? ReportStamp{} : report_stamp();
   std::vector<fs::path> tests;
   for (const auto& dir : o.dirs) {
     std::vector<fs::path> in_dir;
@@ -492,6 +493,6 @@ int run_bench(const BenchOptions& o) {
     }
   }
   std::fflush(stdout);
-  if (!o.report_dir.empty() && !write_report(o, started, jobs, fits, margins)) return 2;
+  if (!o.report_dir.empty() && !write_report(o, stamp, jobs, fits, margins)) return 2;
   return failures ? 1 : 0;
 }

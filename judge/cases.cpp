@@ -177,10 +177,12 @@ std::string limits_text(const Problem& p) {
 }
 
 // --report: DIR/cases.json (every run), DIR/cases.xml (JUnit), and the page over all of DIR's files.
-bool write_cases_report(const CasesOptions& o, const std::string& problems, const std::vector<Job>& jobs,
-                        const std::vector<const Deliverable*>& programs, const std::vector<Margin>& margins) {
+bool write_cases_report(const CasesOptions& o, const ReportStamp& stamp, const std::string& problems,
+                        const std::vector<Job>& jobs, const std::vector<const Deliverable*>& programs,
+                        const std::vector<Margin>& margins) {
   report::Json j;
-  j.begin_object().field("kind", "cases").field("title", "judge: cases").field("started", utc_now());
+  j.begin_object().field("kind", "cases").field("title", "judge: cases");
+  stamp_fields(j, stamp);
   j.field("jobs", o.jobs).key("problems").begin_array();
   for (char p : problems) {
     const Problem& pr = problem_of(p);
@@ -252,6 +254,7 @@ static bool case_matches(const std::string& pattern, char problem, const std::st
 
 int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& programs) {
   const auto started = std::chrono::steady_clock::now();
+  const ReportStamp stamp = o.report_dir.empty() ? ReportStamp{} : report_stamp();
   std::string problems;
   for (const auto* d : programs)
     if (problems.find(d->problem) == std::string::npos) problems += d->problem;
@@ -403,6 +406,6 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   if (warnings) total += ", " + std::to_string(warnings) + " margin warning" + (warnings == 1 ? "" : "s");
   if (failed) total += "; " + std::to_string(failed) + " failed (" + kinds + ")";
   std::printf("%s\n", failed ? paint(total + " -- FAILED", RED).c_str() : paint(total, GREEN).c_str());
-  if (!o.report_dir.empty() && !write_cases_report(o, problems, jobs, programs, margins)) return 2;
+  if (!o.report_dir.empty() && !write_cases_report(o, stamp, problems, jobs, programs, margins)) return 2;
   return failed ? 1 : 0;
 }

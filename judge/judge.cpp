@@ -267,14 +267,19 @@ static std::vector<std::string> split_commas(const std::string& s) {
 }
 
 // --report for a stress run: one "case" per generated test, a run per program on it.
-static bool write_stress_report(const fs::path& dir, const StressOptions& o, const std::vector<StressRecord>& records) {
+static bool write_stress_report(const fs::path& dir, const StressOptions& o, const ReportStamp& stamp,
+                                const std::vector<StressRecord>& records) {
   const std::string L(1, o.problem);
   auto test_name = [](const StressRecord& r) {
     return r.test < 0 ? std::string("(not run)") : "test " + std::to_string(r.test) + " (seed " + std::to_string(r.seed) + ")";
   };
   report::Json j;
-  j.begin_object().field("kind", "stress").field("title", "judge stress " + L).field("started", utc_now());
-  j.field("jobs", o.jobs).key("problems").begin_array().begin_object().field("letter", L);
+  j.begin_object().field("kind", "stress").field("title", "judge stress " + L);
+  stamp_fields(j, stamp);
+  // The run's settings, as `judge stress` takes them again.
+  j.field("seed", o.seed).field("count", o.count).key("sizes").begin_array();
+  for (const auto& z : o.sizes) j.value(z);
+  j.end_array().field("out", o.out_dir.string()).field("jobs", o.jobs).key("problems").begin_array().begin_object().field("letter", L);
   j.field("time_limit_s", o.limit).field("memory_mib", 0).field("output_mib", 0).key("programs").begin_array();
   std::vector<std::string> programs, tests;
   for (const auto& r : records)
@@ -292,7 +297,15 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
     j.begin_object().field("problem", L).field("program", r.program).field("case", test_name(r));
     j.field("verdict", r.verdict).field("expected", r.verdict == "OK").field("detail", r.failure);
     j.field("cpu_s", r.cpu_seconds).field("wall_s", r.wall_seconds).field("peak_kb", r.max_rss_kb);
-    j.field("limit_s", o.limit).end_object();
+    j.field("limit_s", o.limit);
+    // The test's own seed, the answer against the reference's and the checker's, and the shrunk
+    // case of a program's first failure.
+    if (r.test >= 0) {
+      j.field("test", r.test).field("seed", r.seed).field("identical", r.identical);
+      j.field("checker", r.checker == 0 ? "accepted" : r.checker == 1 ? "rejected" : "undecided");
+    }
+    if (!r.finding.empty()) j.field("finding", r.finding);
+    j.end_object();
     report::TestCase tc;
     tc.classname = "stress." + L + "." + r.program;
     tc.name = test_name(r);
@@ -350,9 +363,10 @@ static int stress_main(const std::vector<std::string>& args) {
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
   if (!c.has("--report")) return run_stress(o);
+  const ReportStamp stamp = report_stamp();
   std::vector<StressRecord> records;
   const int status = run_stress(o, &records);
-  return write_stress_report(fs::absolute(c.text("--report")), o, records) ? status : std::max(status, 2);
+  return write_stress_report(fs::absolute(c.text("--report")), o, stamp, records) ? status : std::max(status, 2);
 }
 
 static int bench_main(const std::vector<std::string>& args) {

@@ -177,6 +177,7 @@ std::string verdict_word(const Job& j) {
 }  // namespace
 
 int run_robust(const RobustOptions& o) {
+  const ReportStamp stamp = o.report_dir.empty() ? ReportStamp{} : report_stamp();
   int failures = 0;
   // --verdicts: "<input>\t<program>\t<pass|fail>\t<how>\t<seconds>\t<stderr file>" per run; the
   // stderr files are kept beside it.
@@ -275,7 +276,8 @@ int run_robust(const RobustOptions& o) {
   std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
   if (!o.report_dir.empty()) {
     report::Json js;
-    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs").field("started", utc_now());
+    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs");
+    stamp_fields(js, stamp);
     js.field("jobs", o.jobs).key("problems").begin_array();
     for (char p : o.problems) {
       js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", o.limit);

@@ -434,10 +434,16 @@ std::optional<ToolFailure> fold(Table& tb, TestResult& r, std::string& rows, Fir
     tl.accepted += e.verdict == 0, tl.rejected += e.verdict == 1, tl.undecided += e.verdict == 2;
     tl.caught += e.caught;
     tb.records.push_back({r.index, r.seed, tb.programs[p]->name, e.word, e.failure, e.identical, e.verdict,
-                          e.cpu_seconds, e.wall_seconds, e.max_rss_kb});
+                          e.cpu_seconds, e.wall_seconds, e.max_rss_kb, ""});
     if (!e.failure.empty()) tb.first[p] = {r.index, r.seed, r.size, r.test, e.failure, e.kind};
   }
   return std::nullopt;
+}
+
+// The shrunk case's folder on the record of the failure it came from.
+void note_finding(Table& tb, const std::string& program, int test, const fs::path& case_dir) {
+  for (StressRecord& r : tb.records)
+    if (r.program == program && r.test == test) r.finding = case_dir.string();
 }
 
 // The failure's text in the table.
@@ -659,12 +665,13 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
                    budget);
     tb.tally[p].failure = failure_text(f, f.text.size(), small.test.size(), small.tries, small.budget_spent,
                                        o.shrink_budget, case_dir);
+    note_finding(tb, d->name, f.test, case_dir);
     rows += tsv_row({"shrunk", d->name, std::to_string(f.test), std::to_string(f.text.size()),
                      std::to_string(small.test.size()), std::to_string(small.tries), small.budget_spent ? "1" : "0",
                      number(o.shrink_budget), fs::relative(dir, o.out_dir).string()});
   }
   for (size_t p = 0; p < P; ++p)
-    if (tb.tally[p].missing) tb.records.push_back({-1, 0, tb.programs[p]->name, "MISSING", "", false, 2, 0, 0, 0});
+    if (tb.tally[p].missing) tb.records.push_back({-1, 0, tb.programs[p]->name, "MISSING", "", false, 2, 0, 0, 0, ""});
   write_results(o.out_dir / ("shard-" + std::to_string(o.shard) + "-of-" + std::to_string(o.shards) + ".tsv"),
                 header(o, tb) + rows + tsv_row({"end"}));
   if (records) *records = tb.records;
@@ -887,9 +894,10 @@ int merge(const StressOptions& given, std::vector<StressRecord>* records) {
     if (ec) throw MergeRefusal{"cannot copy " + s->second.dir.string() + ": " + ec.message()};
     tb.tally[p].failure = failure_text(f, s->second.from, s->second.to, s->second.tries, s->second.budget_spent,
                                        s->second.budget, dir / "case");
+    note_finding(tb, tb.programs[p]->name, f.test, dir / "case");
   }
   for (size_t p = 0; p < tb.programs.size(); ++p)
-    if (tb.tally[p].missing) tb.records.push_back({-1, 0, tb.programs[p]->name, "MISSING", "", false, 2, 0, 0, 0});
+    if (tb.tally[p].missing) tb.records.push_back({-1, 0, tb.programs[p]->name, "MISSING", "", false, 2, 0, 0, 0, ""});
   if (records) *records = tb.records;
   return print_table(tb, o, findings);
 }

@@ -39,6 +39,7 @@ struct StressRecord {
   int checker = 2;         // the checker's verdict: 0 accepted, 1 rejected, 2 undecided
   double cpu_seconds = 0, wall_seconds = 0;
   long max_rss_kb = 0;
+  std::string finding;  // on a program's first failure: the folder of its shrunk case
 };
 
 // Status 0 when every expectation held, 1 when one failed, 2 when merged shards do not fit
