@@ -82,6 +82,7 @@
   // At most six characters, for a cell.
   function cellSeconds(x) {
     if (!isNumber(x)) return '';
+    if (x === 0) return '0ms';
     if (x < 0.001) return (x * 1e3).toFixed(2) + 'ms';
     if (x < 0.01) return (x * 1e3).toFixed(1) + 'ms';
     if (x < 1) return Math.round(x * 1e3) + 'ms';
@@ -657,7 +658,7 @@
     }
     box.append(el('p', { class: 'note' }, `A program's CPU time is its total over the ${c.bench ? 'tests' : 'cases'} both ` +
       `reports ran; it moved when the two totals differ by ${NOISE_RULE}.` +
-      (c.added || c.removed ? ` ${c.added} ${c.bench ? 'results' : 'runs'} only in this report, ${c.removed} only in the previous one.` : '')));
+      (c.added || c.removed ? ` Only in this report: ${c.added}; only in the previous one: ${c.removed}.` : '')));
     return { box, count: c.verdicts.length + c.times.length };
   }
 
@@ -721,7 +722,7 @@
   const runsTable = el('tbody');
   if (shown.length === 0) overview.append(el('p', { class: 'note' }, 'No reports in this folder.'));
   else overview.append(el('table', { class: 'runs' }, el('thead', {}, el('tr', {},
-    ...['report', 'kind', 'started', 'commit', 'failures', 'changed since the previous report', 'state']
+    ...['report', 'kind', 'started', 'commit', 'state', 'failures', 'changed since the previous']
       .map((h) => el('th', {}, h)))), runsTable));
 
   let drawn = 0;
@@ -753,7 +754,10 @@
                            'data-dirty': String(report.dirty === true), 'data-stale': entry.stale || '' },
       el('th', { scope: 'row' }, link(text(report.title) || name), ` (${name}.json)`), el('td', {}, kind || '(none)'),
       el('td', {}, text(report.started) || 'not recorded'),
-      el('td', { title: text(report.commit) }, shortCommit(report)));
+      el('td', { title: text(report.commit) }, shortCommit(report)),
+      el('td', { class: entry.stale ? 'stale-badge stale-' + entry.stale : '' },
+         entry.stale === 'commit' ? 'other commit' : entry.stale === 'earlier' ? 'earlier run'
+           : entry === newest ? 'newest' : ''));
     runsTable.append(row);
     const before = FAILURES.length;
     let changeCell = el('td', { class: 'note' }, 'no previous report');
@@ -778,10 +782,7 @@
     }
     const mine = FAILURES.length - before;
     row.append(el('td', { class: mine ? 'num failing-count' : 'num' }, Object.hasOwn(DRAW, kind) && kind !== 'bench' ? mine : '–'),
-               changeCell,
-               el('td', { class: entry.stale ? 'stale-badge stale-' + entry.stale : '' },
-                  entry.stale === 'commit' ? 'other commit' : entry.stale === 'earlier' ? 'earlier run'
-                    : entry === newest ? 'newest' : ''));
+               changeCell);
   }
 
   // Every failure at the top, by report, each linking to its cell.

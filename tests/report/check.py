@@ -121,8 +121,10 @@ def check_verdicts(name, report, elements):
         if a.get("data-detail") != run["detail"]:
             fail(f"{name} {key}: detail {a.get('data-detail')!r}, JSON {run['detail']!r}")
         symbol = "t" if run["verdict"] == "TIME" and run["expected"] else SYMBOLS[run["verdict"]]
-        if c.text != symbol:
-            fail(f"{name} {key}: symbol {c.text!r}, want {symbol!r}")
+        shown = [e.text for e in c.children if "symbol" in e.classes()]
+        if shown != [symbol]:
+            fail(f"{name} {key}: symbol {shown!r}, want {symbol!r}")
+        check_time(name, key, run, c)
         title = a.get("title", "")
         if run["verdict"] not in title or run["detail"] not in title:
             fail(f"{name} {key}: tooltip {title!r} lacks the verdict or the detail")
@@ -140,8 +142,7 @@ def check_verdicts(name, report, elements):
         heads = [e for e in table.walk() if e.tag == "th" and "program" in e.classes()]
         if [h.attrs.get("data-program") for h in heads] != programs or [h.attrs.get("title") for h in heads] != programs:
             fail(f"{name} {letter}: column headers {[h.attrs.get('title') for h in heads]}, programs {programs}")
-        if any(len(h.text) > 10 for h in heads):
-            fail(f"{name} {letter}: a column header longer than 10 characters: {[h.text for h in heads]}")
+        check_headers(name, letter, programs, [h.text for h in heads], table)
         rows = [e for e in table.walk() if e.tag == "tr" and "data-case" in e.attrs]
         if sorted(r.attrs["data-case"] for r in rows) != sorted(cases):
             fail(f"{name} {letter}: rows {[r.attrs['data-case'] for r in rows]}, cases {cases}")
@@ -154,6 +155,7 @@ def check_verdicts(name, report, elements):
             if fails != ("failing" in r.classes()):
                 fail(f"{name} {letter} {r.attrs['data-case']}: marked {r.classes()}, a failing cell: {fails}")
             failing.append(fails)
+            check_details_row(name, letter, r, row_cells)
         if failing != sorted(failing, reverse=True):
             fail(f"{name} {letter}: failing rows not first: {[r.attrs['data-case'] for r in rows]}")
 
@@ -185,6 +187,97 @@ def check_verdicts(name, report, elements):
                 fail(f"{name} {m['program']}: margin {attr} {a.get(attr)!r}, JSON {m.get(field)!r}")
         if f"{m['passed']}/{m['runs']}" not in row.text or m["warning"] not in row.text:
             fail(f"{name} {m['program']}: margin row shows {row.text!r}")
+
+
+# Hand-worked: the time shown in a cell of the fixture and its class (under half the limit, up to the
+# limit, over it); a MISSING run shows none.
+FIXTURE_TIMES = {
+    ("cases", "e", "amplitude", "e/basic"): ("12ms", "t-fast"),           # 0.012 of 2 s
+    ("cases", "e", "amplitude", "e/single"): ("1.0ms", "t-fast"),         # 0.001 of 2 s
+    ("cases", "e", "amplitude", "e/all_equal"): ("900ms", "t-fast"),      # 0.9 of 2 s, under half
+    ("cases", "e", "e_minmax_queue", "e/big_window"): ("1.20s", "t-near"),  # 1.2 of 2 s
+    ("cases", "k", "k_dp", "k/big"): ("1.01s", "t-over"),                 # 1.01 of 1 s
+    ("cases", "k", "k_greedy_slow", "k/chain"): ("1.00s", "t-near"),      # 1.0 of 1 s: at the limit, not over
+    ("cases", "k", "k_greedy_slow", "k/small"): (None, "t-none"),         # MISSING
+    ("cases", "d", "d_sample_search_coarse", "d/one"): ("300ms", "t-fast"),
+    ("many", "e", "amplitude", "input 0: empty file"): ("0ms", "t-fast"),
+}
+checked_times = set()
+
+
+def check_time(name, key, run, cell):
+    spans = [e for e in cell.children if "time" in e.classes()]
+    cpu, limit = run.get("cpu_s"), run.get("limit_s")
+    if run["verdict"] == "MISSING" or not isinstance(cpu, (int, float)) or not isinstance(limit, (int, float)):
+        want_class = "t-none"
+    else:
+        want_class = "t-over" if cpu > limit else "t-near" if cpu >= limit / 2 else "t-fast"
+    if run["verdict"] == "MISSING":
+        if spans:
+            fail(f"{name} {key}: a MISSING run shows a time")
+    elif len(spans) != 1 or want_class not in spans[0].classes() or cell.attrs.get("data-time") != want_class:
+        fail(f"{name} {key}: CPU {cpu} of {limit} drawn as {[(e.text, e.classes()) for e in spans]}, want {want_class}")
+    want = FIXTURE_TIMES.get((name, *key))
+    if want is not None and not real_mode:
+        checked_times.add((name, *key))
+        got = (spans[0].text if spans else None, cell.attrs.get("data-time"))
+        if got != want:
+            fail(f"{name} {key}: the cell shows {got}, want {want}")
+
+
+# Hand-worked headers: the problem's prefix dropped; a name over 12 characters cut at the end when
+# no other column begins the same way, else the prefix it shares elided from the word where they part.
+FIXTURE_HEADERS = {
+    ("cases", "e"): ["amplitude", "minmax_queue", "sparse_table"],
+    ("cases", "k"): ["dp", "greedy_slow"],
+    ("cases", "d"): ["three_shapes", "…search", "…coarse", "…level"],
+    ("many", "e"): ["amplitude", "minmax_queue", "sparse_table", "two_stacks", "segment_tree", "brute_force…"],
+}
+checked_headers = set()
+
+
+def check_headers(name, letter, programs, heads, table):
+    if len(set(heads)) != len(heads) or any(len(h) > 12 for h in heads):
+        fail(f"{name} {letter}: column headers not distinct or over 12 characters: {heads}")
+    # Each header shortened beyond the problem's prefix is in the legend with its full name.
+    legend = table.parent and [e for e in table.parent.walk() if "column-key" in e.classes()]
+    keys = {e.attrs.get("data-program"): e.attrs.get("data-short") for e in legend or []}
+    for program, head in zip(programs, heads):
+        if head in (program, program.removeprefix(letter + "_")):
+            continue
+        if keys.get(program) != head:
+            fail(f"{name} {letter}: header {head!r} of {program} not in the legend {keys}")
+    want = FIXTURE_HEADERS.get((name, letter))
+    if want is not None and not real_mode:
+        checked_headers.add((name, letter))
+        if heads != want:
+            fail(f"{name} {letter}: column headers {heads}, want {want}")
+
+
+def next_sibling(e):
+    siblings = [c for c in e.parent.children]
+    i = siblings.index(e)
+    return siblings[i + 1] if i + 1 < len(siblings) else None
+
+
+def check_details_row(name, letter, row, cells):
+    """Below every row its details row: shown under a failing row, one line per failing cell holding
+    the run's detail; hidden under a passing one."""
+    label = f"{name} {letter} {row.attrs['data-case']}"
+    d = next_sibling(row)
+    if d is None or "details" not in d.classes() or d.attrs.get("data-details-for") != row.attrs["data-case"]:
+        fail(f"{label}: no details row below it")
+        return
+    failing = [c for c in cells if c.attrs.get("data-expected") == "false"]
+    if ("hidden" in d.attrs) != (not failing):
+        fail(f"{label}: details row hidden: {'hidden' in d.attrs}, failing cells: {len(failing)}")
+    lines = {e.attrs.get("data-program"): e.text for e in d.walk() if "detail" in e.classes()}
+    if sorted(lines) != sorted(c.attrs["data-program"] for c in failing):
+        fail(f"{label}: details for {sorted(lines)}, failing cells of {[c.attrs['data-program'] for c in failing]}")
+    for c in failing:
+        line = lines.get(c.attrs["data-program"], "")
+        if c.attrs.get("data-verdict") not in line or c.attrs.get("data-detail", "") not in line:
+            fail(f"{label}: the details line of {c.attrs['data-program']} is {line!r}")
 
 
 # ---- the bench plots ----
@@ -268,6 +361,274 @@ def check_bench(name, report, elements):
         for attr, field in (("data-exponent", "exponent"), ("data-stated-exponent", "stated_exponent")):
             if not same_number(number(a, attr), f.get(field)):
                 fail(f"{name} {f['program']}: fit {attr} {a.get(attr)!r}, JSON {f.get(field)!r}")
+
+
+def by_file_name(names):
+    """The reports in the order of their files' names, as the page draws them."""
+    return sorted(names, key=lambda n: n + ".json")
+
+
+# ---- the top of the page: the folder's reports, the failures ----
+
+HASH = re.compile(r"^([0-9a-f]{40}|unknown)$")
+STARTED = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
+PER_REPORT = 25  # failures listed per report at the top
+
+
+def started_of(report):
+    import datetime
+    t = report.get("started")
+    return datetime.datetime.strptime(t, "%Y-%m-%dT%H:%M:%SZ").timestamp() if isinstance(t, str) and STARTED.match(t) else None
+
+
+def want_states(shown):
+    """The mark of each report: "commit" when its commit or tree differs from the newest report's
+    (the latest start), "earlier" when it has the same commit and started before, else ""."""
+    dated = {n: started_of(r) for n, r in shown.items() if started_of(r) is not None}
+    if not dated:
+        return {n: "" for n in shown}
+    newest = max(dated, key=lambda n: dated[n])
+    n = shown[newest]
+    states = {}
+    for name, r in shown.items():
+        if name == newest:
+            states[name] = ""
+        elif r.get("commit") != n.get("commit") or bool(r.get("dirty")) != bool(n.get("dirty")) or not r.get("commit"):
+            states[name] = "commit"
+        elif started_of(r) is None or started_of(r) < dated[newest]:
+            states[name] = "earlier"
+        else:
+            states[name] = ""
+    return states
+
+
+# Hand-worked marks of the fixture's reports: many.json (09:00, commit 3f2c…) is the newest.
+FIXTURE_STATES = {"many": "", "cases": "earlier", "stress-e": "earlier", "bench": "commit", "stress": "commit",
+                  "other": "commit"}
+FIXTURE_BANNERS = {"cases": ["2 h 0 min before the newest report (many.json)", "on the same commit"],
+                   "bench": ["another state of the tree", "3f2c1e0d9b (dirty)"],
+                   "stress": ["another commit", "9e8d7c6b5a", "3f2c1e0d9b"],
+                   "other": ["not recorded"]}
+
+
+def check_top(shown, unreadable, elements):
+    order = [e for e in elements if e.tag == "section"]
+    ids = [e.attrs.get("id") for e in order]
+    if ids[:2] != ["overview", "failures"]:
+        fail(f"the page does not begin with the reports and the failures: sections {ids[:3]}")
+    rows = [e for e in elements if e.tag == "tr" and e.ancestor(lambda x: "runs" in x.classes() and x.tag == "table")
+            and "data-report" in e.attrs]
+    if [r.attrs["data-report"] for r in rows] != by_file_name([*shown, *unreadable]):
+        fail(f"the reports table lists {[r.attrs['data-report'] for r in rows]}")
+    states = want_states(shown)
+    if not real_mode and states != FIXTURE_STATES:
+        fail(f"the rule gives the marks {states}, worked by hand {FIXTURE_STATES}")
+    for r in rows:
+        name = r.attrs["data-report"]
+        if name not in shown:
+            continue
+        report = shown[name]
+        if (r.attrs.get("data-commit"), r.attrs.get("data-dirty"), r.attrs.get("data-started")) != (
+                report.get("commit", ""), "true" if report.get("dirty") is True else "false", report.get("started", "")):
+            fail(f"{name}: the reports table shows {r.attrs}")
+        if report.get("commit") and report["commit"][:10] not in r.text:
+            fail(f"{name}: the reports table does not show the commit: {r.text!r}")
+        if r.attrs.get("data-stale") != states[name]:
+            fail(f"{name}: marked {r.attrs.get('data-stale')!r}, want {states[name]!r}")
+        want_word = {"commit": "other commit", "earlier": "earlier run"}.get(states[name])
+        if want_word and want_word not in r.text:
+            fail(f"{name}: the reports table does not say {want_word!r}: {r.text!r}")
+        section = next(e for e in elements if e.tag == "section" and e.attrs.get("data-report") == name)
+        meta = [e for e in section.children if "meta" in e.classes()]
+        if len(meta) != 1 or meta[0].attrs.get("data-commit") != report.get("commit", "") or \
+                (report.get("started") and report["started"] not in meta[0].text):
+            fail(f"{name}: the report's header {[m.attrs for m in meta]} does not give its start and commit")
+        banners = [e for e in section.children if "stale-banner" in e.classes()]
+        if [b.attrs.get("data-stale") for b in banners] != ([states[name]] if states[name] else []):
+            fail(f"{name}: banners {[b.attrs for b in banners]}, want the mark {states[name]!r}")
+        if not real_mode:
+            for words in FIXTURE_BANNERS.get(name, []):
+                if not banners or words not in banners[0].text:
+                    fail(f"{name}: the banner {banners[0].text if banners else None!r} lacks {words!r}")
+
+    # The failures: each report's failing runs, up to PER_REPORT of them, each linked to its cell.
+    box = next((e for e in elements if e.tag == "section" and e.attrs.get("id") == "failures"), None)
+    items = [e for e in box.walk() if e.tag == "li" and "failure" in e.classes()] if box else []
+    cells = {e.attrs.get("id"): e for e in elements if e.tag == "td" and "cell" in e.classes()}
+    total = 0
+    for name, report in shown.items():
+        if report.get("kind") not in VERDICT_KINDS:
+            continue
+        failing = [r for r in report.get("runs", []) if not r["expected"]]
+        total += len(failing)
+        mine = [e for e in items if e.attrs.get("data-report") == name]
+        if len(mine) != min(len(failing), PER_REPORT):
+            fail(f"{name}: {len(mine)} failures listed at the top, {len(failing)} failing runs")
+        more = [e for e in box.walk() if "more" in e.classes() and e.ancestor(lambda x: x.attrs.get("data-report") == name)]
+        if (len(failing) > PER_REPORT) != bool(more) or (more and f"and {len(failing) - PER_REPORT} more" not in more[0].text):
+            fail(f"{name}: {len(failing)} failures, the 'more' line is {[m.text for m in more]}")
+        keys = {(r["problem"], r["program"], r["case"]): r for r in failing}
+        for e in mine:
+            a = e.attrs
+            run = keys.get((a.get("data-problem"), a.get("data-program"), a.get("data-case")))
+            if run is None:
+                fail(f"{name}: the failure listed at the top {a} is not a failing run")
+                continue
+            if (a.get("data-verdict"), a.get("data-detail")) != (run["verdict"], run["detail"]):
+                fail(f"{name}: the failure at the top {a} differs from {run}")
+            for words in (run["problem"].upper(), run["program"], run["case"], run["verdict"], run["detail"]):
+                if words not in e.text:
+                    fail(f"{name}: the failure at the top {e.text!r} does not show {words!r}")
+            links = [c for c in e.children if c.tag == "a"]
+            cell = cells.get(a.get("data-cell"))
+            if not links or links[0].attrs.get("href") != "#" + a.get("data-cell", "") or cell is None or \
+                    (cell.attrs.get("data-report"), cell.attrs.get("data-program"), cell.attrs.get("data-case")) != (
+                        name, run["program"], run["case"]):
+                fail(f"{name}: the failure at the top {a} does not link to its cell")
+    heading = [e for e in box.children if e.tag == "h2"] if box else []
+    if not heading or (total and f"Failures ({total})" != heading[0].text):
+        fail(f"the failures' heading is {[h.text for h in heading]}, {total} failures")
+
+
+# ---- what changed since the previous report ----
+
+# Hand-worked from fixture/cases.json and cases.previous.json: CPU totals over the cases both ran
+# (runs MISSING in either left out), moved when more than 1.5x and more than 20 ms apart.
+FIXTURE_VERDICT_CHANGES = {("e", "e_minmax_queue", "e/big_window", "OK", "WRONG"),
+                           ("k", "k_greedy_slow", "k/small", "OK", "MISSING")}
+FIXTURE_TIME_CHANGES = {("e", "e_minmax_queue"): (0.613, 1.513),   # 2.5x slower
+                        ("k", "k_dp"): (3.901, 1.311),             # 3x faster
+                        ("d", "d_sample_search"): (0.02, 0.05)}    # 2.5x and 30 ms; d_three_shapes' 2.5x is 15 ms
+
+
+def want_changes(report, previous):
+    """An independent reading of the two reports: the verdicts that differ, and the programs whose
+    CPU total over the shared runs moved beyond the noise."""
+    def outcome(r):
+        return r["verdict"] + (" (expected)" if r["verdict"] == "TIME" and r["expected"] else "")
+    before = {(r["problem"], r["program"], r["case"]): r for r in previous.get("runs", [])}
+    verdicts, totals = set(), {}
+    for r in report.get("runs", []):
+        old = before.get((r["problem"], r["program"], r["case"]))
+        if old is None:
+            continue
+        if outcome(old) != outcome(r):
+            verdicts.add((r["problem"], r["program"], r["case"], outcome(old), outcome(r)))
+        if "MISSING" not in (r["verdict"], old["verdict"]):
+            t = totals.setdefault((r["problem"], r["program"]), [0.0, 0.0])
+            t[0] += old["cpu_s"]
+            t[1] += r["cpu_s"]
+    times = {k: tuple(t) for k, t in totals.items() if max(t) > 1.5 * min(t) and abs(t[0] - t[1]) > 0.02}
+    return verdicts, times
+
+
+def check_changes(name, report, previous, elements):
+    boxes = [e for e in elements if "changes" in e.classes() and e.attrs.get("data-report") == name]
+    if previous is None:
+        if boxes:
+            fail(f"{name}: a changes view without a previous report")
+        return
+    if len(boxes) != 1 or boxes[0].attrs.get("data-previous") != name + ".previous":
+        fail(f"{name}: {len(boxes)} changes views for {name}.previous.json")
+        return
+    box = boxes[0]
+    verdicts = {(r.attrs.get("data-problem"), r.attrs.get("data-program"), r.attrs.get("data-case"),
+                 r.attrs.get("data-before"), r.attrs.get("data-now"))
+                for r in box.walk() if r.tag == "tr" and r.ancestor(lambda x: "verdict-changes" in x.classes())
+                and "data-program" in r.attrs}
+    times = {(r.attrs.get("data-problem"), r.attrs.get("data-program")): (number(r.attrs, "data-before-s"),
+                                                                           number(r.attrs, "data-now-s"))
+             for r in box.walk() if r.tag == "tr" and r.ancestor(lambda x: "time-changes" in x.classes())
+             and "data-program" in r.attrs}
+    if report.get("kind") == "bench":
+        return
+    want_v, want_t = want_changes(report, previous)
+    if not real_mode and (want_v, set(want_t)) != (FIXTURE_VERDICT_CHANGES, set(FIXTURE_TIME_CHANGES)):
+        fail(f"{name}: the comparison gives {want_v} {want_t}, worked by hand {FIXTURE_VERDICT_CHANGES} {FIXTURE_TIME_CHANGES}")
+    if verdicts != want_v:
+        fail(f"{name}: verdict changes shown {verdicts}, want {want_v}")
+    if set(times) != set(want_t) or any(abs(times[k][0] - want_t[k][0]) > 1e-9 or abs(times[k][1] - want_t[k][1]) > 1e-9
+                                        for k in want_t if k in times):
+        fail(f"{name}: time changes shown {times}, want {want_t}")
+    if "more than 1.5× and more than 20 ms" not in box.text:
+        fail(f"{name}: the changes view does not state the noise rule")
+    if not want_v and not box.walk() or (not want_v and not any("no-verdict-change" in e.classes() for e in box.walk())):
+        fail(f"{name}: no verdict changed, and the view does not say so")
+
+
+# ---- a stress run's own table ----
+
+# Hand-worked from fixture/stress-e.json: runs, verdicts, =ref, accepted, rejected, undecided,
+# checked, first failure, shrunk case.
+FIXTURE_STRESS = {
+    "amplitude": ("3", "3 OK", "3", "3", "0", "0", "3/3 (100%)", "", ""),
+    "e_minmax_queue": ("2", "1 OK, 1 WRONG", "1", "1", "1", "0", "2/2 (100%)", "test 1 (seed 6)",
+                       "/tmp/stress-out/seed-5/e_minmax_queue/case"),
+    "e_op_tree": ("3", "3 OK", "2", "1", "0", "2", "1/3 (33%)", "", ""),
+}
+
+
+def check_stress(name, report, elements, out):
+    tables = [e for e in elements if e.tag == "table" and "stress-summary" in e.classes() and e.attrs.get("data-report") == name]
+    letters = sorted({r["problem"] for r in report.get("runs", [])})
+    if sorted(t.attrs.get("data-problem") for t in tables) != letters:
+        fail(f"{name}: stress tables for {[t.attrs.get('data-problem') for t in tables]}, problems {letters}")
+    for t in tables:
+        rows = {r.attrs["data-program"]: r for r in t.walk() if r.tag == "tr" and "data-program" in r.attrs}
+        programs = sorted({r["program"] for r in report["runs"] if r["problem"] == t.attrs["data-problem"]})
+        if sorted(rows) != programs:
+            fail(f"{name}: stress table rows {sorted(rows)}, programs {programs}")
+        for program, r in rows.items():
+            mine = [x for x in report["runs"] if x["program"] == program and x["problem"] == t.attrs["data-problem"]]
+            finding = next((x["finding"] for x in mine if x.get("finding")), "")
+            if r.attrs.get("data-finding") != finding:
+                fail(f"{name} {program}: the table's shrunk case {r.attrs.get('data-finding')!r}, JSON {finding!r}")
+            links = [a for a in r.walk() if a.tag == "a" and "finding" in a.classes()]
+            if finding and (len(links) != 1 or links[0].text != finding or not links[0].attrs.get("href", "").endswith(
+                    finding.split("/")[-1])):
+                fail(f"{name} {program}: no link to the shrunk case {finding}: {[a.attrs for a in links]}")
+            if real_mode and finding and not (Path(finding) / "in").is_file():
+                fail(f"{name} {program}: the shrunk case {finding} has no input")
+            if not real_mode:
+                cells, want = [c.text for c in r.children], FIXTURE_STRESS[program]
+                if tuple(cells[1:8]) != want[:7] or cells[9] != want[8] or r.attrs.get("data-failure") != want[7] or \
+                        not cells[8].startswith(want[7]) or (want[7] == "") != (cells[8] == ""):
+                    fail(f"{name} {program}: the stress table shows {cells}, want {want}")
+        # The per-test rows are folded below the table.
+        matrix = next((e for e in elements if e.tag == "table" and "matrix" in e.classes()
+                       and e.attrs.get("data-report") == name and e.attrs.get("data-problem") == t.attrs["data-problem"]), None)
+        if matrix is None or matrix.ancestor(lambda x: x.tag == "details") is None:
+            fail(f"{name}: the per-test rows of problem {t.attrs['data-problem']} are not folded")
+
+
+def check_target(out):
+    """dom-target.html: the page opened at a stress failure's cell (#cell-N, as the failures at the
+    top link to it): the cell picked, its folded section open, its run in the details row below."""
+    tree = Tree()
+    tree.feed((out / "dom-target.html").read_text(encoding="utf-8"))
+    elements = list(tree.root.walk())
+    target = (out / "target").read_text().strip()
+    cell = next((e for e in elements if e.attrs.get("id") == target), None)
+    if cell is None or "selected" not in cell.classes():
+        fail(f"#{target}: the cell is not picked: {cell.attrs if cell else None}")
+        return
+    fold = cell.ancestor(lambda x: x.tag == "details")
+    if fold is not None and "open" not in fold.attrs:
+        fail(f"#{target}: its folded rows stay closed")
+    d = next_sibling(cell.parent)
+    picked = [e for e in d.walk() if "picked" in e.classes()] if d is not None else []
+    if len(picked) != 1 or picked[0].attrs.get("data-cell") != target or picked[0].text != cell.attrs.get("title"):
+        fail(f"#{target}: the details row holds {[p.text for p in picked]}, the cell's run is {cell.attrs.get('title')!r}")
+
+
+def first_stress_failure(out):
+    """The cell a stress report's first failure at the top links to, for page.sh to open."""
+    tree = Tree()
+    tree.feed((out / "dom.html").read_text(encoding="utf-8"))
+    for e in tree.root.walk():
+        if e.tag == "li" and "failure" in e.classes() and e.attrs.get("data-report", "").startswith("stress"):
+            return e.attrs.get("data-cell")
+    return ""
 
 
 # ---- the screenshot ----
@@ -392,8 +753,15 @@ def check_real_junit(out, reports):
             fail(f"junit: {p.name} says failures={root.attrib.get('failures')}, holds {len(failures)}")
 
 
+real_mode = False
+
+
 def main():
-    real = sys.argv[1] == "--real"
+    global real_mode
+    if sys.argv[1] == "--target":
+        print(first_stress_failure(Path(sys.argv[2])))
+        return 0
+    real = real_mode = sys.argv[1] == "--real"
     out = Path(sys.argv[-1])
     reports, unreadable = {}, []
     for p in sorted(out.glob("*.json")):
@@ -414,19 +782,24 @@ def main():
     tree = Tree()
     tree.feed((out / "dom.html").read_text(encoding="utf-8"))
     elements = list(tree.root.walk())
+    # <name>.previous.json, the report <name>.json replaced, is embedded for the comparison only.
+    previous = {n: r for n, r in reports.items() if n.endswith(".previous") and n[:-len(".previous")] in reports}
+    shown = {n: r for n, r in reports.items() if n not in previous}
+    if not real and not previous:
+        fail("the fixture has no previous report")
     main_el = next((e for e in elements if e.attrs.get("id") == "report"), None)
-    if main_el is None or main_el.attrs.get("data-rendered") != str(len(reports) + len(unreadable)):
+    if main_el is None or main_el.attrs.get("data-rendered") != str(len(shown) + len(unreadable)):
         fail(f"the page's script did not finish: <main> is {main_el.attrs if main_el else None}")
     for e in elements:
         if "draw-error" in e.classes() or ("error" in e.classes() and not {"unknown-kind", "unreadable"} & set(e.classes())):
             fail(f"the page shows an error: {e.text!r}")
     for name in unreadable:
-        shown = [e for e in elements if "unreadable" in e.classes() and e.parent.attrs.get("data-report") == name]
-        if len(shown) != 1 or f"cannot read {name}.json" not in shown[0].text:
+        marked = [e for e in elements if "unreadable" in e.classes() and e.parent.attrs.get("data-report") == name]
+        if len(marked) != 1 or f"cannot read {name}.json" not in marked[0].text:
             fail(f"{name}: not shown as unreadable")
 
-    order = [e.attrs.get("data-report") for e in elements if e.tag == "section"]
-    if order != sorted([*reports, *unreadable]):
+    order = [e.attrs.get("data-report") for e in elements if e.tag == "section" and "report" in e.classes()]
+    if order != by_file_name([*shown, *unreadable]):
         fail(f"reports drawn in the order {order}, not by name")
     blocks = {e.attrs["id"][5:]: e for e in elements if e.tag == "script" and e.attrs.get("type") == "application/json"}
     if sorted(blocks) != sorted([*reports, *unreadable]):
@@ -434,11 +807,20 @@ def main():
     for name, report in reports.items():
         if name in blocks and json.loads(blocks[name].text) != report:
             fail(f"{name}: the embedded JSON does not read back as the file")
+        if name in previous:
+            continue
+        if real and (not HASH.match(str(report.get("commit"))) or not isinstance(report.get("dirty"), bool)
+                     or not STARTED.match(str(report.get("started")))):
+            fail(f"{name}: no commit, dirty flag or start recorded: {report.get('commit')!r} "
+                 f"{report.get('dirty')!r} {report.get('started')!r}")
+        check_changes(name, report, reports.get(name + ".previous"), elements)
         sections = [e for e in elements if e.tag == "section" and e.attrs.get("data-report") == name]
         if len(sections) != 1 or sections[0].attrs.get("data-kind") != report.get("kind"):
             fail(f"{name}: {len(sections)} sections of kind {[s.attrs.get('data-kind') for s in sections]}")
             continue
         kind = report.get("kind")
+        if kind == "stress":
+            check_stress(name, report, elements, out)
         if kind in VERDICT_KINDS:
             check_verdicts(name, report, elements)
         elif kind == "bench":
@@ -447,6 +829,16 @@ def main():
             fail(f"{name}: kind {kind!r} is not shown as unknown")
     if not real and not any(r.get("kind") not in VERDICT_KINDS + ("bench",) for r in reports.values()):
         fail("the fixture has no report of an unknown kind")
+    check_top(shown, unreadable, elements)
+    if (out / "dom-target.html").exists():
+        check_target(out)
+    elif not real:
+        fail("no dom-target.html: the page was not opened at a cell")
+    if not real:
+        if checked_times != set(FIXTURE_TIMES):
+            fail(f"cells worked by hand but not drawn: {set(FIXTURE_TIMES) - checked_times}")
+        if checked_headers != set(FIXTURE_HEADERS):
+            fail(f"headers worked by hand but not drawn: {set(FIXTURE_HEADERS) - checked_headers}")
 
     check_screenshot(out / "shot.png", real)
     if real:
