@@ -1,9 +1,10 @@
 #!/bin/sh
 # The judge's own report files end to end: a cases run (the self-test's stand-ins, with failures of
-# several kinds), a robust sample, a short stress run and a small benchmark (three sizes of E's scaling series) write
-# their reports into one folder; a headless Chromium draws the page, and check.py --real compares
-# every drawn cell and marker with the JSON files and parses every JUnit file. Exit 77 (skipped)
-# when Chromium is not installed.
+# several kinds) twice, so that the second is compared with the first, a robust sample, a short
+# stress run and a small benchmark (three sizes of E's scaling series) write their reports into one
+# folder; a headless Chromium draws the page, and check.py --real compares every drawn cell and
+# marker with the JSON files, checks each report's commit and start, their marks and the
+# changed-since view, and parses every JUnit file. Exit 77 (skipped) when Chromium is not installed.
 # usage: judge_report.sh <bin dir> <source dir>
 set -u
 bin=$(cd "$1" && pwd) src=$2
@@ -13,6 +14,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
 [ $? = 1 ] || { echo "judge_report: the cases run with failures did not exit 1"; exit 1; }
+# Again: the first cases report is kept as cases.previous.json, and the page compares the two.
+"$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
 "$bin/judge" robust e --sample 12 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: robust failed"; exit 1; }
 "$bin/judge" stress e --count 6 --out "$out/stress" --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: stress failed"; exit 1; }
 mkdir "$out/bench"
@@ -22,7 +25,7 @@ for name in e_scale_6144 e_scale_15360 e_scale_38400; do
   printf 'amplitude\ne_minmax_queue\n' > "$out/bench/$name.run"
 done
 "$bin/judge" bench "$out/bench" --runs 1 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: bench failed"; exit 1; }
-for f in cases.json cases.xml robust.json robust.xml stress-e.json stress-e.xml bench.json bench.xml index.html; do
+for f in cases.json cases.previous.json cases.xml robust.json robust.xml stress-e.json stress-e.xml bench.json bench.xml index.html; do
   [ -s "$out/report/$f" ] || { echo "judge_report: no $f"; exit 1; }
 done
 
