@@ -7,6 +7,7 @@
 #include "report/json.h"
 #include "parallel.h"
 #include "report_files.h"
+#include "tool_status.h"
 
 #include <fnmatch.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -37,25 +39,12 @@ struct Job {
   const Case* c = nullptr;
   const Deliverable* d = nullptr;
   Limits limits;
+  bool compared = false;  // the case pins an output or a standard error for this program
   Verdict v;
   Run run;
   // A pass: OK, or TIME of a program whose cost is meant to run past the limit.
   bool expected() const { return v.word == "OK" || (v.word == "TIME" && d->slow); }
 };
-
-Limits limits_for(const Case& c, const Deliverable& d, const CasesOptions& o) {
-  const Problem& p = problem_of(d.problem);
-  Limits l;
-  l.cpu_seconds = p.time_limit_ms / 1000.0;
-  if (auto t = read_file(c.dir / "limit")) l.cpu_seconds = std::atof(t->c_str());
-  l.cpu_seconds = o.limit_seconds > 0 ? o.limit_seconds : l.cpu_seconds * TIME_FACTOR;
-  l.memory_mb = p.memory_mib;
-  if (auto m = read_file(c.dir / "memory")) l.memory_mb = std::atol(m->c_str());
-  if (SANITIZED) l.memory_mb = 0;
-  if (o.memory_mib >= 0) l.memory_mb = o.memory_mib;
-  l.output_bytes = long(p.output_mib) << 20;
-  return l;
-}
 
 std::string format(const char* f, double a, double b = 0) {
   char buf[160];
@@ -67,7 +56,8 @@ bool mentions_memory(const std::string& err) {
   return err.find("cannot allocate memory") != std::string::npos || err.find("bad_alloc") != std::string::npos;
 }
 
-Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, const Limits& l, Run& run) {
+Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, const fs::path& tools_dir,
+                   const Limits& l, Run& run) {
   if (!fs::exists(binary)) return {"MISSING", binary.string()};
   run = run_program(binary, d, read_file(c.dir / "in"), l);
   if (run.output_exceeded || (run.output && l.output_bytes > 0 && run.output->size() > size_t(l.output_bytes)))
@@ -96,17 +86,34 @@ Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, 
     return {crashed ? "CRASH" : "WRONG", detail + err};
   }
 
+  std::string accepted;  // the detail of an answer that differs from `out` and that the checker accepted
   if (auto want = expectation(c, "out", d)) {
     std::string expected = d.line_end == LineEnd::CRLF ? to_crlf(*want) : *want;
     if (!run.output) return {"WRONG", "no output file"};
-    if (auto diff = first_difference(expected, *run.output); !diff.empty()) return {"WRONG", diff};
+    if (auto diff = first_difference(expected, *run.output); !diff.empty()) {
+      // A program free to give any correct answer is held to the shared `out` only through the
+      // checker: another answer is as good. Its own `out.<program>` pins exact bytes, and a case
+      // that expects an error status has no answer to check.
+      const bool shared = !fs::exists(c.dir / ("out." + std::string(d.name)));
+      if (d.expect != Expect::Correct || !shared || want_status != "0" || !fs::exists(c.dir / "in"))
+        return {"WRONG", diff};
+      const std::string checker = "check_" + std::string(1, d.problem);
+      const ToolRun r = check_answer(tools_dir, c, *run.output);
+      const std::string reason = show(r.out.substr(0, r.out.find('\n')));
+      if (r.status == tool_status::REJECTED) return {"WRONG", checker + ": " + reason};
+      if (r.status == tool_status::UNDECIDED)  // its one line says it cannot decide, and why
+        return {"WRONG", diff + " (" + checker + (reason.empty() ? " cannot decide" : ": " + reason) + ")"};
+      if (r.status != tool_status::ACCEPTED)
+        return {"WRONG", diff + " (" + checker + " failed" + (reason.empty() ? "" : ": " + reason) + ")"};
+      accepted = "another answer than out, accepted by " + checker;
+    }
   }
   if (auto want = expectation(c, "err", d)) {
     // "{name}" stands for the program's name, so one file serves every program's own message.
     for (size_t at; (at = want->find("{name}")) != std::string::npos;) want->replace(at, 6, d.name);
     if (auto diff = first_difference(*want, run.error); !diff.empty()) return {"WRONG", "stderr " + diff};
   }
-  return {"OK", ""};
+  return {"OK", accepted};
 }
 
 // One character per run in the matrix.
@@ -147,11 +154,14 @@ struct Margin {
   std::string warning;
 };
 
-std::vector<Margin> margins_of(const std::vector<Job>& jobs, const std::vector<const Deliverable*>& programs) {
+// narrowed: --case chose some cases only, so a program's runs say nothing of the cases left out.
+std::vector<Margin> margins_of(const std::vector<Job>& jobs, const std::vector<const Deliverable*>& programs,
+                               bool narrowed) {
   std::vector<Margin> r;
   for (const Deliverable* d : programs) {
     Margin m;
     m.d = d;
+    const Job* unchecked = nullptr;  // an exhaustive program's run that ended in time on a case comparing nothing
     for (const Job& j : jobs) {
       if (j.d != d) continue;
       ++m.runs;
@@ -159,10 +169,13 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const std::vector<c
       m.over_limit += j.v.word == "TIME";
       bool counts = d->slow ? j.v.word != "MISSING" : j.v.word == "OK";
       if (counts && (!m.slowest || j.run.cpu_seconds > m.slowest->run.cpu_seconds)) m.slowest = &j;
+      if (d->slow && !j.compared && j.v.word == "OK" && !unchecked) unchecked = &j;
     }
     if (m.slowest && !d->slow && m.slowest->run.cpu_seconds * 2 > m.slowest->limits.cpu_seconds)
       m.warning = "within 2x of the limit";
-    if (d->slow && m.runs > 0 && m.over_limit == 0) m.warning = "expected to run past the limit, never did";
+    if (d->slow && m.runs > 0 && m.over_limit == 0 && !narrowed) m.warning = "expected to run past the limit, never did";
+    // A case that pins nothing for an exhaustive program is there to show it running past the limit.
+    if (unchecked) m.warning = "ended within the limit on " + unchecked->c->name + ", whose only check is that it runs past it";
     r.push_back(m);
   }
   return r;
@@ -245,11 +258,60 @@ bool write_cases_report(const CasesOptions& o, const ReportStamp& stamp, const s
 
 }  // namespace
 
-// --case takes a case's name, its printed letter/name form, or a glob of either ("e/n*", "*limit*").
-static bool case_matches(const std::string& pattern, char problem, const std::string& name) {
-  if (pattern.empty()) return true;
+bool case_matches(const std::vector<std::string>& patterns, char problem, const std::string& name) {
+  if (patterns.empty()) return true;
   const std::string full = std::string(1, problem) + "/" + name;
-  return fnmatch(pattern.c_str(), name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), full.c_str(), 0) == 0;
+  for (const auto& pattern : patterns)
+    if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), full.c_str(), 0) == 0) return true;
+  return false;
+}
+
+std::vector<Case> find_cases(const fs::path& tree, const std::string& problems, const std::vector<std::string>& patterns) {
+  std::vector<Case> cases;
+  for (char p : problems) {
+    std::vector<fs::path> dirs;
+    const fs::path top = cases_of(tree, p);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(top, ec))
+      if (e.is_directory() && case_matches(patterns, p, e.path().filename().string())) dirs.push_back(e.path());
+    std::sort(dirs.begin(), dirs.end());
+    for (const auto& dir : dirs) cases.push_back({dir, std::string(1, p) + "/" + dir.filename().string()});
+  }
+  return cases;
+}
+
+Limits case_limits(const Case& c, const Deliverable& d, double limit_seconds, long memory_mib) {
+  const Problem& p = problem_of(d.problem);
+  Limits l;
+  l.cpu_seconds = p.time_limit_ms / 1000.0;
+  if (auto t = read_file(c.dir / "limit")) l.cpu_seconds = std::atof(t->c_str());
+  l.cpu_seconds = limit_seconds > 0 ? limit_seconds : l.cpu_seconds * TIME_FACTOR;
+  l.memory_mb = p.memory_mib;
+  if (auto m = read_file(c.dir / "memory")) l.memory_mb = std::atol(m->c_str());
+  if (SANITIZED) l.memory_mb = 0;
+  if (memory_mib >= 0) l.memory_mb = memory_mib;
+  l.output_bytes = long(p.output_mib) << 20;
+  return l;
+}
+
+ToolRun check_answer(const fs::path& tools_dir, const Case& c, const std::string& answer) {
+  const fs::path checker = tools_dir / ("check_" + c.name.substr(0, 1));
+  if (access(checker.c_str(), X_OK) != 0) {
+    ToolRun missing;
+    missing.out = "no checker " + checker.string();
+    return missing;
+  }
+  TempDir tmp;
+  write_file(tmp.root / "answer", answer);
+  ToolRun r = run_tool(checker, {(c.dir / "in").string(), (tmp.root / "answer").string()});
+  if (r.status != tool_status::ACCEPTED && r.status != tool_status::REJECTED && r.status != tool_status::UNDECIDED)
+    r.status = -1;  // its own failure (TOOL_FAILURE, a signal, no end in time, a status outside its convention)
+  return r;
+}
+
+// Words with their count: "1 case", "2 cases".
+static std::string count_of(size_t n, const std::string& word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
 int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& programs) {
@@ -258,28 +320,21 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   std::string problems;
   for (const auto* d : programs)
     if (problems.find(d->problem) == std::string::npos) problems += d->problem;
-  std::vector<Case> cases;  // every problem's, in name order
-  for (char p : problems) {
-    std::vector<fs::path> dirs;
-    const fs::path top = cases_of(o.cases_dir, p);
-    if (fs::is_directory(top))
-      for (const auto& e : fs::directory_iterator(top))
-        if (e.is_directory() && case_matches(o.case_name, p, e.path().filename().string())) dirs.push_back(e.path());
-    std::sort(dirs.begin(), dirs.end());
-    for (const auto& dir : dirs) cases.push_back({dir, std::string(1, p) + "/" + dir.filename().string()});
-  }
+  const std::vector<Case> cases = find_cases(o.cases_dir, problems, o.case_patterns);  // every problem's, in name order
   std::vector<Job> jobs;
   for (const Case& c : cases)
     for (const auto* d : programs)
       if (d->problem == c.name[0] && applies(c, *d)) {
         Job j;
-        j.c = &c, j.d = d, j.limits = limits_for(c, *d, o);
+        j.c = &c, j.d = d, j.limits = case_limits(c, *d, o.limit_seconds, o.memory_mib);
+        j.compared = checks_output(c, *d);
         jobs.push_back(j);
       }
-  if (jobs.empty()) {
-    std::fprintf(stderr, "judge: no case matches%s%s (cases are named letter/name, as printed)\n",
-                 o.case_name.empty() ? "" : " --case ", o.case_name.c_str());
-    return 1;
+  if (jobs.empty()) {  // a pattern that chooses nothing is a mistake in the command, not a failed run
+    std::string patterns;
+    for (const auto& p : o.case_patterns) patterns += " --case " + p;
+    std::fprintf(stderr, "judge: no case matches%s (cases are named letter/name, as printed)\n", patterns.c_str());
+    return 2;
   }
 
   // The longest runs start first, so that the last to end is not a long one started late: programs
@@ -295,10 +350,28 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   std::stable_sort(start.begin(), start.end(), [&](size_t a, size_t b) { return weight[a] > weight[b]; });
   const Paint paint{colour_wanted(stdout)};
   Progress progress("judge", jobs.size());
+  // The progress line counts the runs that have ended (in any order, not only those reported so far)
+  // and takes the time left from their measured wall time: the runs not yet ended, at the mean wall
+  // time of the ended ones, spread over the threads still busy.
+  std::mutex ended_lock;
+  size_t ended = 0;
+  double ended_seconds = 0;
+  auto show_progress = [&](size_t failures) {
+    std::lock_guard<std::mutex> lock(ended_lock);
+    const size_t left_runs = jobs.size() - ended;
+    const double threads = double(std::min<size_t>(size_t(std::max(o.jobs, 1)), std::max<size_t>(left_runs, 1)));
+    const double left = ended == 0 ? -1 : ended_seconds / double(ended) * double(left_runs) / threads;
+    progress.update(ended, failures, left);
+  };
   size_t done = 0, failures = 0;
   run_parallel(
       jobs.size(), o.jobs, start,
-      [&](size_t i) { jobs[i].v = judge_case(*jobs[i].c, *jobs[i].d, o.bin_dir / jobs[i].d->name, jobs[i].limits, jobs[i].run); },
+      [&](size_t i) {
+        Job& j = jobs[i];
+        j.v = judge_case(*j.c, *j.d, o.bin_dir / j.d->name, o.tools_dir, j.limits, j.run);
+        std::lock_guard<std::mutex> lock(ended_lock);
+        ++ended, ended_seconds += j.run.seconds;
+      },
       [&](size_t i) {
         const Job& j = jobs[i];
         ++done, failures += !j.expected();
@@ -310,14 +383,14 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
                       j.d->name, j.c->name.c_str(), j.run.cpu_seconds, j.v.detail.c_str());
           std::fflush(stdout);
         }
-        progress.update(done, failures);
+        show_progress(failures);
       },
-      [&] { progress.update(done, failures); });
+      [&] { show_progress(failures); });
   progress.clear();
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   if (o.verbose) std::printf("\n");
-  auto margins = margins_of(jobs, programs);
+  auto margins = margins_of(jobs, programs, !o.case_patterns.empty());
   std::map<std::string, int> failed_words;
   int expected_time = 0, warnings = 0;
   for (char p : problems) {
@@ -335,8 +408,8 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
       if (!all_ok) rows.push_back(&c);
     }
     if (runs == 0) continue;  // no case of this problem was chosen
-    std::printf("problem %c: %zu program%s on %zu cases, %zu runs; %s\n", p, cols.size(), cols.size() == 1 ? "" : "s",
-                ncases, runs, limits_text(problem_of(p)).c_str());
+    std::printf("problem %c: %s on %s, %s; %s\n", p, count_of(cols.size(), "program").c_str(),
+                count_of(ncases, "case").c_str(), count_of(runs, "run").c_str(), limits_text(problem_of(p)).c_str());
     if (rows.empty()) {
       std::printf("  %s\n", paint("every run OK", GREEN).c_str());
     } else {
@@ -381,7 +454,7 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
       std::string margin = m.d->slow ? (m.over_limit ? "past" : "-")
                            : m.slowest ? margin_text(m.slowest->limits.cpu_seconds, m.slowest->run.cpu_seconds) : "-";
       std::string note = m.d->slow && m.over_limit
-                             ? "past the limit on " + std::to_string(m.over_limit) + " case" + (m.over_limit == 1 ? "" : "s")
+                             ? "past the limit on " + count_of(size_t(m.over_limit), "case")
                              : "";
       if (!m.warning.empty()) note = paint("warning: " + m.warning, YELLOW), ++warnings;
       char row[512];
@@ -400,10 +473,10 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   int failed = 0;
   std::string kinds;
   for (const auto& [word, n] : failed_words) failed += n, kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + word;
-  std::string total = std::to_string(jobs.size()) + " runs in " + format("%.1f", elapsed) + " s (-j " +
+  std::string total = count_of(jobs.size(), "run") + " in " + format("%.1f", elapsed) + " s (-j " +
                       std::to_string(o.jobs) + "): " + std::to_string(jobs.size() - size_t(failed) - size_t(expected_time)) + " OK";
   if (expected_time) total += ", " + std::to_string(expected_time) + " past the limit as expected";
-  if (warnings) total += ", " + std::to_string(warnings) + " margin warning" + (warnings == 1 ? "" : "s");
+  if (warnings) total += ", " + count_of(size_t(warnings), "margin warning");
   if (failed) total += "; " + std::to_string(failed) + " failed (" + kinds + ")";
   std::printf("%s\n", failed ? paint(total + " -- FAILED", RED).c_str() : paint(total, GREEN).c_str());
   if (!o.report_dir.empty() && !write_cases_report(o, stamp, problems, jobs, programs, margins)) return 2;

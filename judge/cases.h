@@ -54,9 +54,35 @@ inline bool applies(const Case& c, const Deliverable& d) {
   return true;
 }
 
+// Whether the case compares anything of the program's run beyond its exit: an output (`out`,
+// `out.<program>`) or a standard error (`err`, `err.<program>`) that applies to it.
+inline bool checks_output(const Case& c, const Deliverable& d) {
+  for (const char* base : {"out", "err"})
+    if (fs::exists(c.dir / base) || fs::exists(c.dir / (std::string(base) + "." + d.name))) return true;
+  return false;
+}
+
+// --case takes a case's name, its printed letter/name form, or a glob of either ("e/n*", "*limit*"),
+// and may repeat: a case is chosen when any pattern matches it; no pattern chooses every case.
+bool case_matches(const std::vector<std::string>& patterns, char problem, const std::string& name);
+
+// The cases of the given problems in a tree (empty: the problems' own folders) that the patterns
+// choose, each problem's in name order.
+std::vector<Case> find_cases(const fs::path& tree, const std::string& problems, const std::vector<std::string>& patterns);
+
+// A run's limits on a case: the problem's, or the case's own `limit` and `memory`; limit_seconds > 0
+// and memory_mib >= 0 set them for every run (the command line's --limit and --memory).
+Limits case_limits(const Case& c, const Deliverable& d, double limit_seconds = 0, long memory_mib = -1);
+
+// The problem's checker, `<tools>/check_<letter> <test> <output>`, on an answer to the case's input;
+// its status is one of tool_status's (ACCEPTED, REJECTED, UNDECIDED) or -1 for a failure of its own
+// (missing, crashed, out of time), and `out` its one line of reasons.
+ToolRun check_answer(const fs::path& tools_dir, const Case& c, const std::string& answer);
+
 struct CasesOptions {
   fs::path cases_dir, bin_dir, report_dir;  // cases_dir empty: each problem's own cases
-  std::string case_name;        // a name, letter/name, or a glob of either; empty: every case
+  fs::path tools_dir;                       // the problems' checkers (check_<letter>)
+  std::vector<std::string> case_patterns;   // --case, each a name, letter/name, or a glob; none: every case
   int jobs = 1;
   bool verbose = false;         // one row per run, as the runs are judged
   double limit_seconds = 0;     // > 0: this CPU time limit for every run (problems' and cases' aside)

@@ -1,7 +1,8 @@
 // The judge: runs deliverables on test cases and reports one verdict per deliverable and case.
 //
-//   judge [--problem L] [--deliverable NAME] [--case NAME] [--cases DIR] [--bin DIR] [-j N] [--verbose]
-//         [--report DIR] [--limit SECONDS] [--memory MIB]
+//   judge [--problem L] [--deliverable NAME] [--case NAME]... [--cases DIR] [--bin DIR] [--tools DIR]
+//         [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]
+//   judge bless CASE... --cases DIR [--program NAME] [--bin DIR] [--tools DIR]
 //   judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
 //               [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]
 //   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
@@ -17,6 +18,7 @@
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
 #include "bench.h"
+#include "bless.h"
 #include "cases.h"
 #include "parallel.h"
 #include "process.h"
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,9 +48,6 @@ static bool built(char problem) { return std::string(BUILT_PROBLEMS).find(proble
 // ---------------------------------------------------------------------------------------------
 // Cases
 
-// Every mistake in a case folder that would make the judge check less than the case means: an
-// unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
-// limit that does not parse, a missing note, a case that applies to no program. Empty when clean.
 static std::vector<fs::path> sorted_dirs(const fs::path& dir) {
   std::vector<fs::path> r;
   std::error_code ec;
@@ -57,8 +57,19 @@ static std::vector<fs::path> sorted_dirs(const fs::path& dir) {
   return r;
 }
 
-static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
-  std::vector<std::string> errors;
+// A mistake found in a case tree, with the folder name of the problem whose cases hold it.
+struct CaseMistake {
+  std::string letter, text;
+  bool operator<(const CaseMistake& o) const { return text < o.text; }
+};
+
+// Every mistake in a case folder that would make the judge check less than the case means: an
+// unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
+// limit that does not parse, a missing note, a case that applies to no program, a case that compares
+// nothing of some program's run. Empty when clean.
+static std::vector<CaseMistake> lint_cases(const fs::path& cases_dir) {
+  std::vector<CaseMistake> mistakes;
+  std::vector<std::string> errors;  // the current problem's
   auto of_problem = [](char p, const std::string& name) {
     for (const auto& d : DELIVERABLES)
       if (d.problem == p && name == d.name) return true;
@@ -69,7 +80,7 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
     bool known = letter.size() == 1 && std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
                                                     [&](const Deliverable& d) { return d.problem == letter[0]; });
     if (!known) {
-      errors.push_back(top_dir.string() + ": no problem '" + letter + "' (see judge list)");
+      mistakes.push_back({letter, top_dir.string() + ": no problem '" + letter + "' (see judge list)"});
       continue;
     }
     const char p = letter[0];
@@ -121,10 +132,22 @@ static std::vector<std::string> lint_cases(const fs::path& cases_dir) {
       bool any = false;
       for (const auto& d : DELIVERABLES) any = any || (d.problem == p && applies(Case{dir, ""}, d));
       if (!any) errors.push_back(dir.string() + ": applies to no program (only and skip leave none)");
+      // A run that is held to nothing but its exit passes whatever it writes. An exhaustive program
+      // is the exception: a case that pins nothing of it shows that it runs past the limit (its
+      // expected TIME), and the judge warns when it ends within the limit there instead.
+      std::string unchecked;
+      for (const auto& d : DELIVERABLES)
+        if (d.problem == p && !d.slow && applies(Case{dir, ""}, d) && !checks_output(Case{dir, ""}, d))
+          unchecked += (unchecked.empty() ? "" : ", ") + std::string(d.name);
+      if (!unchecked.empty())
+        errors.push_back(dir.string() + ": compares nothing of the runs of " + unchecked +
+                         " (no out, out.<program>, err or err.<program> applies to them)");
     }
+    for (auto& e : errors) mistakes.push_back({letter, std::move(e)});
+    errors.clear();
   }
-  std::sort(errors.begin(), errors.end());
-  return errors;
+  std::sort(mistakes.begin(), mistakes.end());
+  return mistakes;
 }
 
 static fs::path own_directory() {
@@ -195,8 +218,9 @@ struct Options {
 
 
 static const char USAGE[] =
-    "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB] [--cases DIR] [--bin DIR]\n"
-    "             [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]\n"
+    "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB]... [--cases DIR] [--bin DIR]\n"
+    "             [--tools DIR] [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]\n"
+    "       judge bless CASE... --cases DIR [--program NAME] [--bin DIR] [--tools DIR]\n"
     "       judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
     "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
     "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
@@ -456,12 +480,31 @@ int main(int argc, char** argv) {
                   d.line_end == LineEnd::CRLF ? "crlf" : "lf");
     return 0;
   }
+  if (mode == "bless") {
+    CommandLine c(args, 1, {"--cases=", "--program=", "--bin=", "--tools="}, USAGE);
+    if (c.positional().empty()) c.fail("judge bless takes one or more cases (names, letter/name forms or globs)");
+    if (!c.has("--cases"))
+      c.fail("judge bless writes only a case tree kept elsewhere (--cases DIR): the package's own cases are written by hand");
+    BlessOptions o;
+    o.cases_dir = c.text("--cases");
+    if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+    o.patterns = c.positional();
+    if (c.has("--program")) {
+      const std::string name = deliverable_name(c, c.text("--program"), "");
+      for (const auto& d : DELIVERABLES)
+        if (name == d.name) o.program = &d;
+    }
+    o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+    o.tools_dir = fs::absolute(c.text("--tools", own_directory().string()));
+    return run_bless(o);
+  }
   if (mode == "lint") {
     CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, USAGE);
     if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
     const fs::path dir = c.text("--cases", "");
     if (!dir.empty() && !fs::is_directory(dir)) c.fail("no directory " + dir.string());
-    auto errors = lint_cases(dir);
+    std::vector<std::string> errors;
+    for (const auto& m : lint_cases(dir)) errors.push_back(m.text);
     if (errors.empty() && c.has("--contracts"))
       errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(default_jobs()));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
@@ -471,8 +514,8 @@ int main(int argc, char** argv) {
   if (!mode.empty()) CommandLine(args, 0, {}, USAGE).fail("unknown subcommand " + mode);
 
   CommandLine c(args, 0,
-                {"--problem=", "--deliverable=", "--case=", "--cases=", "--bin=", "-j=", "--jobs=", "--verbose",
-                 "--report=", "--limit=", "--memory="},
+                {"--problem=", "--deliverable=", "--case=+", "--cases=", "--bin=", "--tools=", "-j=", "--jobs=",
+                 "--verbose", "--report=", "--limit=", "--memory="},
                 USAGE);
   if (!c.positional().empty()) c.fail("unexpected word " + c.positional()[0]);
   Options o;
@@ -480,19 +523,41 @@ int main(int argc, char** argv) {
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));  // programs run elsewhere
   CasesOptions co;
-  co.case_name = c.text("--case");
+  co.case_patterns = c.texts("--case");
   co.cases_dir = c.text("--cases", "");
   co.bin_dir = o.bin_dir;
+  co.tools_dir = fs::absolute(c.text("--tools", own_directory().string()));
   co.jobs = c.jobs(default_jobs());
   co.verbose = c.has("--verbose");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
   co.limit_seconds = c.seconds("--limit", 0);
   co.memory_mib = long(c.integer("--memory", -1, 0, 1 << 30));
   if (!co.cases_dir.empty() && !fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
-  if (auto errors = lint_cases(co.cases_dir); !errors.empty()) {  // a wrong case must not pass silently
+  const auto programs = selected(o);
+  // A wrong case must not pass silently: a mistake in the cases of a problem this run judges stops
+  // it. The other problems' cases are not run, so their mistakes are one warning line per problem
+  // (and a folder that is no problem's stops only a run of every problem).
+  std::string judged;
+  for (const auto* d : programs)
+    if (judged.find(d->problem) == std::string::npos) judged += d->problem;
+  const bool every_problem = o.problem.empty() && o.deliverable.empty();
+  std::vector<std::string> errors;
+  std::map<std::string, std::vector<std::string>> elsewhere;
+  for (const auto& m : lint_cases(co.cases_dir)) {
+    const bool problem = std::any_of(std::begin(PROBLEMS), std::end(PROBLEMS),
+                                     [&](const Problem& p) { return m.letter == std::string(1, p.letter); });
+    if (problem ? judged.find(m.letter) != std::string::npos : every_problem) errors.push_back(m.text);
+    else elsewhere[m.letter].push_back(m.text);
+  }
+  for (const auto& [letter, list] : elsewhere)
+    std::fprintf(stderr, "judge: warning: %s (%s in the cases of '%s', which this run does not judge; judge lint lists them)\n",
+                 list[0].c_str(), list.size() == 1 ? "a mistake" : (std::to_string(list.size()) + " mistakes").c_str(),
+                 letter.c_str());
+  if (!errors.empty()) {
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
-    std::fprintf(stderr, "judge: %zu mistakes in the case folders; nothing was run\n", errors.size());
+    std::fprintf(stderr, "judge: %zu mistake%s in the case folders; nothing was run\n", errors.size(),
+                 errors.size() == 1 ? "" : "s");
     return 2;
   }
-  return run_cases(co, selected(o));
+  return run_cases(co, programs);
 }

@@ -1,6 +1,6 @@
 // The judge's command lines: one small parser for every subcommand. Each flag is declared once with
-// whether it takes a value; an unknown flag, a repeated one, a missing value, or a number out of its
-// range ends the judge with one line that names it (status 2). --help prints the usage on standard
+// whether it takes a value, and whether it may repeat; an unknown flag, a repeated one that may not,
+// a missing value, or a number out of its range ends the judge with one line that names it (status 2). --help prints the usage on standard
 // output with status 0.
 #pragma once
 #include <cerrno>
@@ -14,8 +14,9 @@
 
 class CommandLine {
  public:
-  // flags: the names this subcommand takes, a trailing '=' for those that take a value
-  // ("--seed=", "--require-caught"). Words that are not flags are positional.
+  // flags: the names this subcommand takes, a trailing '=' for those that take a value, "=+" for
+  // those that take a value and may be given again ("--seed=", "--case=+", "--require-caught").
+  // Words that are not flags are positional.
   CommandLine(const std::vector<std::string>& args, size_t first, const std::vector<std::string>& flags,
           const char* usage)
       : usage_(usage) {
@@ -29,14 +30,15 @@ class CommandLine {
         positional_.push_back(a);
         continue;
       }
-      bool known = false, takes_value = false;
+      bool known = false, takes_value = false, repeats = false;
       for (const auto& f : flags)
-        if (f == a || f == a + "=") known = true, takes_value = f.back() == '=';
+        if (f == a || f == a + "=" || f == a + "=+") known = true, takes_value = f != a, repeats = f == a + "=+";
       if (!known) fail("unknown option " + a);
-      if (values_.count(a)) fail(a + " given twice");
+      if (values_.count(a) && !repeats) fail(a + " given twice");
       if (takes_value) {
         if (i + 1 >= args.size()) fail(a + " needs a value");
         values_[a] = args[++i];
+        all_[a].push_back(values_[a]);
       } else {
         values_[a] = "";
       }
@@ -54,6 +56,11 @@ class CommandLine {
   std::string text(const std::string& flag, const std::string& fallback = "") const {
     auto v = values_.find(flag);
     return v == values_.end() ? fallback : v->second;
+  }
+  // Every value of a flag that may repeat, in the order given (text() gives the last).
+  std::vector<std::string> texts(const std::string& flag) const {
+    auto v = all_.find(flag);
+    return v == all_.end() ? std::vector<std::string>{} : v->second;
   }
   // A whole number from lo to hi.
   int64_t integer(const std::string& flag, int64_t fallback, int64_t lo, int64_t hi) const {
@@ -87,5 +94,6 @@ class CommandLine {
  private:
   const char* usage_;
   std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> all_;
   std::vector<std::string> positional_;
 };

@@ -95,7 +95,8 @@ class Progress {
         start_(std::chrono::steady_clock::now()) {}
   ~Progress() { clear(); }
   void set_total(size_t total) { total_ = total; }
-  void update(size_t done, size_t failures) {
+  // left_seconds >= 0: the caller's own estimate of the time left; else it is taken from the rate so far.
+  void update(size_t done, size_t failures, double left_seconds = -1) {
     if (!on_) return;
     auto now = std::chrono::steady_clock::now();
     if (now - shown_ < std::chrono::milliseconds(100)) return;
@@ -103,7 +104,7 @@ class Progress {
     double elapsed = std::chrono::duration<double>(now - start_).count();
     std::string eta;
     if (done > 0 && done < total_ && elapsed > 1) {
-      double left = elapsed / double(done) * double(total_ - done);
+      double left = left_seconds >= 0 ? left_seconds : elapsed / double(done) * double(total_ - done);
       eta = ", about " + (left >= 90 ? std::to_string(int(left / 60 + 0.5)) + " min" : std::to_string(int(left + 0.5)) + " s") + " left";
     }
     std::fprintf(stderr, "\r\033[K%s: %zu of %zu %s, %zu failure%s%s", what_.c_str(), done, total_, unit_.c_str(),

@@ -13,6 +13,7 @@ ln -s "$fake" "$work/bin/e_minmax_queue"
 ln -s "$fake" "$work/bin/e_index_heaps"
 echo spin > "$work/cases/e/spin/in"; echo 100 > "$work/cases/e/spin/limit"
 echo e_minmax_queue e_index_heaps > "$work/cases/e/spin/only"; echo "computes forever" > "$work/cases/e/spin/note"
+printf '1 2\n' > "$work/cases/e/spin/out"  # never reached: the run is interrupted
 for sig in INT TERM; do
   "$judge" --bin "$work/bin" --cases "$work/cases" -j 2 >/dev/null 2>&1 &
   pid=$!

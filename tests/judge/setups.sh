@@ -77,7 +77,7 @@ while IFS='|' read -r arguments want_status want; do
     echo "judge $arguments: expected status $want_status and '$want', got status $status: $out"; fails=1
   fi
 done <<'ROWS'
---case n1 --cases "$here/cases" --bin "$here/fakes"|1|no case matches --case n1
+--case n1 --cases "$here/cases" --bin "$here/fakes"|2|no case matches --case n1
 robust z|2|no problem 'z'
 robust e --deliverable nosuch|2|no program 'nosuch'
 robust e --deliverable a_sweep|2|no program 'a_sweep' in problem e
