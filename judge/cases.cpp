@@ -351,26 +351,76 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   const Paint paint{colour_wanted(stdout)};
   Progress progress("judge", jobs.size());
   // The progress line counts the runs that have ended (in any order, not only those reported so far)
-  // and takes the time left from their measured wall time: the runs not yet ended, at the mean wall
-  // time of the ended ones, spread over the threads still busy.
+  // and gives the time left from measured wall times, never from the limits: each run not yet ended
+  // at the median wall time of its program's ended runs, less what it has run already, spread over
+  // the threads. The median, as the largest inputs start first and would hold a mean up. A program
+  // none of whose runs has ended is taken at the median of the ended runs of the programs without a
+  // time budget or an exhaustive method (the budgeted and exhaustive runs start first and say little
+  // of the rest); while none of those has ended there is no estimate. Once every run has started and
+  // those still running have outrun their estimates, it says how long they have run.
   std::mutex ended_lock;
-  size_t ended = 0;
-  double ended_seconds = 0;
+  std::vector<double> began(jobs.size(), -1), took(jobs.size(), -1);  // seconds since the start
+  auto since_start = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  auto duration_text = [](double s) {
+    return s >= 90 ? std::to_string(int(s / 60 + 0.5)) + " min" : std::to_string(int(s + 0.5)) + " s";
+  };
   auto show_progress = [&](size_t failures) {
     std::lock_guard<std::mutex> lock(ended_lock);
-    const size_t left_runs = jobs.size() - ended;
-    const double threads = double(std::min<size_t>(size_t(std::max(o.jobs, 1)), std::max<size_t>(left_runs, 1)));
-    const double left = ended == 0 ? -1 : ended_seconds / double(ended) * double(left_runs) / threads;
-    progress.update(ended, failures, left);
+    const double now = since_start();
+    std::map<const Deliverable*, std::vector<double>> of_program;  // the wall times of ended runs
+    std::vector<double> plain;
+    size_t ended = 0, waiting = 0;
+    double longest = 0;
+    for (size_t i = 0; i < jobs.size(); ++i)
+      if (took[i] >= 0) {
+        ++ended;
+        of_program[jobs[i].d].push_back(took[i]);
+        if (jobs[i].d->budget_ms == 0 && !jobs[i].d->slow) plain.push_back(took[i]);
+      }
+    auto median = [](std::vector<double>& v) {
+      std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+      return v[v.size() / 2];
+    };
+    std::map<const Deliverable*, double> estimate;
+    for (auto& [d, times] : of_program) estimate[d] = median(times);
+    const double plain_estimate = plain.empty() ? 0 : median(plain);
+    double work = 0;  // seconds of runs still to come
+    bool known = true;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      if (took[i] >= 0) continue;
+      auto p = estimate.find(jobs[i].d);
+      if (p == estimate.end() && plain.empty()) known = false;
+      const double expected = p != estimate.end() ? p->second : plain_estimate;
+      const double ran = began[i] < 0 ? 0 : now - began[i];
+      waiting += began[i] < 0;
+      if (began[i] >= 0) longest = std::max(longest, ran);
+      work += std::max(expected - ran, 0.0);
+    }
+    std::string tail;
+    if (known && ended > 0 && ended < jobs.size() && now > 1) {
+      if (work > 0.5 || waiting > 0) {
+        tail = ", about " + duration_text(work / double(std::max(o.jobs, 1))) + " left";
+      } else {
+        const size_t running = jobs.size() - ended;
+        tail = running == 1 ? ", the last still running (for " + duration_text(longest) + ")"
+                            : ", the last " + std::to_string(running) + " still running (the longest for " +
+                                  duration_text(longest) + ")";
+      }
+    }
+    progress.update(ended, failures, tail);
   };
   size_t done = 0, failures = 0;
   run_parallel(
       jobs.size(), o.jobs, start,
       [&](size_t i) {
         Job& j = jobs[i];
+        {
+          std::lock_guard<std::mutex> lock(ended_lock);
+          began[i] = since_start();
+        }
         j.v = judge_case(*j.c, *j.d, o.bin_dir / j.d->name, o.tools_dir, j.limits, j.run);
         std::lock_guard<std::mutex> lock(ended_lock);
-        ++ended, ended_seconds += j.run.seconds;
+        took[i] = since_start() - began[i];
       },
       [&](size_t i) {
         const Job& j = jobs[i];

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,16 +96,17 @@ class Progress {
         start_(std::chrono::steady_clock::now()) {}
   ~Progress() { clear(); }
   void set_total(size_t total) { total_ = total; }
-  // left_seconds >= 0: the caller's own estimate of the time left; else it is taken from the rate so far.
-  void update(size_t done, size_t failures, double left_seconds = -1) {
+  // tail: the caller's own account of what is left (", about 3 s left"), in place of the estimate
+  // from the rate so far.
+  void update(size_t done, size_t failures, const std::optional<std::string>& tail = std::nullopt) {
     if (!on_) return;
     auto now = std::chrono::steady_clock::now();
     if (now - shown_ < std::chrono::milliseconds(100)) return;
     shown_ = now;
     double elapsed = std::chrono::duration<double>(now - start_).count();
-    std::string eta;
-    if (done > 0 && done < total_ && elapsed > 1) {
-      double left = left_seconds >= 0 ? left_seconds : elapsed / double(done) * double(total_ - done);
+    std::string eta = tail.value_or("");
+    if (!tail && done > 0 && done < total_ && elapsed > 1) {
+      double left = elapsed / double(done) * double(total_ - done);
       eta = ", about " + (left >= 90 ? std::to_string(int(left / 60 + 0.5)) + " min" : std::to_string(int(left + 0.5)) + " s") + " left";
     }
     std::fprintf(stderr, "\r\033[K%s: %zu of %zu %s, %zu failure%s%s", what_.c_str(), done, total_, unit_.c_str(),
