@@ -45,16 +45,17 @@ standin() {  # standin <file> <CPU milliseconds expression> <output>
   printf '#!/bin/sh\nread n <e.in\n"%s" cpu $((%s))\nprintf "%s" >e.out\n' "$spin" "$2" "$3" >"$1"
   chmod +x "$1"
 }
-standin "$t/standins/amplitude" '3 * n / 1000' 'linear\n'          # stated n log n
-standin "$t/standins/e_brute_force" 'n * n / 3000000' 'sq\n'  # stated n^2, exhaustive
-standin "$t/standins/e_minmax_queue" 'n * n / 3000000' 'sq\n' # stated n: the fit must differ
-standin "$t/standins/e_tree_extend" '0' 'none\n'              # too fast for any fit
+# They all write the same answer: the E programs other than amplitude must write its exact output.
+standin "$t/standins/amplitude" '3 * n / 1000' '1 1\n'            # stated n log n
+standin "$t/standins/e_brute_force" 'n * n / 3000000' '1 1\n'  # stated n^2, exhaustive
+standin "$t/standins/e_minmax_queue" 'n * n / 3000000' '1 1\n' # stated n: the fit must differ
+standin "$t/standins/e_tree_extend" '0' '1 1\n'                # too fast for any fit
 for n in 8000 16000 32000; do
   echo "$n" >"$t/fit/s$n.in"
   echo "scale $n" >"$t/fit/s$n.size"
   printf 'amplitude\ne_brute_force\ne_minmax_queue\ne_tree_extend\n' >"$t/fit/s$n.run"
 done
-table=$("$bin/judge" bench "$t/fit" --bin "$t/standins" --runs 1 -j 2 --time-limit 0.001 --report "$t/report") ||
+table=$("$bin/judge" bench "$t/fit" --bin "$t/standins" --runs 1 -j 2 --margin-limit 0.001 --report "$t/report") ||
   fail "exit status $? on the stand-ins"
 python3 - "$t/report/bench.json" <<'PY' || fail "the report does not hold the fits and margins expected"
 import json, math, sys
@@ -89,7 +90,7 @@ printf '%s\n' "$table" | grep -q "^e_brute_force .*WARNING" && fail "a warning f
 [ "$(printf '%s\n' "$table" | grep -c '^s[0-9]* ')" = 12 ] || fail "not 12 timing rows"
 
 # An exhaustive program that stays within the limit is warned about.
-table=$("$bin/judge" bench "$t/fit" --bin "$t/standins" --runs 1 --deliverable e_brute_force --time-limit 100) ||
+table=$("$bin/judge" bench "$t/fit" --bin "$t/standins" --runs 1 --deliverable e_brute_force --margin-limit 100) ||
   fail "exit status $? on e_brute_force"
 line "^e_brute_force  *s32000 .*WARNING: exhaustive, but never past the limit on these tests$" || fail "e_brute_force: no warning within the limit"
 

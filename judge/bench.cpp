@@ -3,6 +3,10 @@
 // and a hash of the output. With a baseline directory each run of the new build is followed by one
 // of the baseline's, so a slow spell of the machine falls on both; the sides' outputs must be the
 // same bytes, and a ratio (baseline median / new median) says how much faster the new build is.
+// A program whose registry row says it writes the reference's exact output must have written it on
+// every test both answered (line ends and final line feeds aside, as a stress run compares them).
+// Each run has a CPU time limit, as in every mode of the judge; a run past it shows TIME, at least
+// the limit, never a figure under it. One verdict line ends the output.
 // <test>.work lines "<program> <count> <unit>" add a rate, count / median seconds, per side.
 // <test>.size "<series> <n>" puts the test in a scaling series at size n: per program and series a
 // least-squares exponent of CPU time in n is set beside the method's stated cost. Per program, its
@@ -16,6 +20,7 @@
 #include "bench.h"
 #include "process.h"
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <tuple>
@@ -24,14 +29,16 @@ namespace {
 
 struct Sample {
   bool timed_out = false, signaled = false;
+  bool waited = false;  // out of time by the wall clock's backstop, its CPU time under the limit
   int code = 0;  // exit status, or the signal when signaled
   double wall = 0, cpu = 0;
   long rss_kb = 0;
   bool has_output = false;
   uint64_t bytes = 0, hash = 0;
+  uint64_t lines_hash = 0;  // the hash without the final line feeds, for comparing answers
   bool ok() const { return !timed_out && !signaled && code == 0; }
   std::string exit() const {
-    if (timed_out) return "TIME";
+    if (timed_out) return waited ? "TIME wall" : "TIME";
     if (signaled) return "signal " + std::to_string(code);
     return code == 0 ? "ok" : "status " + std::to_string(code);
   }
@@ -39,11 +46,16 @@ struct Sample {
 
 // FNV-1a over the file's bytes with every "\r\n" taken as "\n", so that a program writing CR LF and
 // one writing LF the same lines get the same hash and count; `bytes` counts what was hashed.
-bool hash_file(const fs::path& p, uint64_t& bytes, uint64_t& hash) {
+// lines_hash is the hash as it stood before the final run of line feeds (the whole hash when there
+// is none), so that answers that differ only in their last line feeds compare equal.
+bool hash_file(const fs::path& p, uint64_t& bytes, uint64_t& hash, uint64_t& lines_hash) {
   FILE* f = std::fopen(p.c_str(), "rb");
   if (!f) return false;
-  hash = 1469598103934665603ull, bytes = 0;
-  auto add = [&](unsigned char c) { hash = (hash ^ c) * 1099511628211ull, ++bytes; };
+  hash = 1469598103934665603ull, bytes = 0, lines_hash = hash;
+  auto add = [&](unsigned char c) {
+    if (c != '\n') lines_hash = (hash ^ c) * 1099511628211ull;
+    hash = (hash ^ c) * 1099511628211ull, ++bytes;
+  };
   bool cr = false;  // a "\r" held back until the next byte shows whether it ends a line
   unsigned char buf[1 << 16];
   for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;)
@@ -57,8 +69,9 @@ bool hash_file(const fs::path& p, uint64_t& bytes, uint64_t& hash) {
   return true;
 }
 
-// One run in a fresh directory holding only <letter>.in, through the judge's process runner; the
-// output stays in its file and is hashed there, standard error is discarded.
+// One run in a fresh directory holding only <letter>.in, through the judge's process runner, within
+// `limit` seconds of CPU time (and the wall clock's backstop for a run that waits); the output stays
+// in its file and is hashed there, standard error is discarded.
 Sample time_run(const fs::path& binary, const Deliverable& d, const fs::path& input, double limit) {
   TempDir tmp;
   const std::string letter(1, d.problem);
@@ -69,14 +82,15 @@ Sample time_run(const fs::path& binary, const Deliverable& d, const fs::path& in
   o.argv = {binary.string()};
   o.cwd = work;
   if (d.io == Io::Console) o.stdin_path = work / (letter + ".in");
-  o.limit_seconds = limit;
+  o.cpu_seconds = limit, o.limit_seconds = wall_backstop(limit);
   o.stdout_path = out_path, o.stderr_path = "/dev/null";
   Spawned r = spawn(o);
   Sample s;
-  s.timed_out = r.timed_out, s.signaled = r.signaled;
+  s.timed_out = r.timed_out || r.cpu_exceeded, s.signaled = r.signaled;
+  s.waited = r.timed_out && !r.cpu_exceeded;
   s.code = r.signaled ? r.signal : r.exit_status;
   s.wall = r.seconds, s.cpu = r.cpu_seconds, s.rss_kb = r.max_rss_kb;
-  s.has_output = hash_file(d.io == Io::Console ? out_path : work / (letter + ".out"), s.bytes, s.hash);
+  s.has_output = hash_file(d.io == Io::Console ? out_path : work / (letter + ".out"), s.bytes, s.hash, s.lines_hash);
   return s;
 }
 
@@ -134,7 +148,16 @@ bool same_outputs(const Side& a, const Side& b) {
          x.hash == y.hash;
 }
 
-void print_row(const char* test, const char* name, const char* side, const Side& s, const Work* w) {
+// A side out of time shows its CPU time as past the limit (">30.000"): it had not ended there, and
+// the figure the clock stopped at says nothing more of its cost. One that waited shows its own.
+std::string cpu_text(const Side& s, double limit) {
+  char buf[32];
+  if (s.timed_out() && !s.samples.back().waited) std::snprintf(buf, sizeof buf, ">%.3f", limit);
+  else std::snprintf(buf, sizeof buf, "%.3f", s.cpu);
+  return buf;
+}
+
+void print_row(const char* test, const char* name, const char* side, const Side& s, const Work* w, double limit) {
   char spread[32], rate[48] = "";
   std::snprintf(spread, sizeof spread, "%.3f-%.3f", s.lo, s.hi);
   if (w) {
@@ -143,8 +166,8 @@ void print_row(const char* test, const char* name, const char* side, const Side&
     double shown = r >= 1e6 ? r / 1e6 : r >= 1e4 ? r / 1e3 : r;
     std::snprintf(rate, sizeof rate, "%.1f%s %s/s", shown, scale, w->unit.c_str());
   }
-  std::printf("%-22s %-22s %-8s %-10s %8.3f %-15s %8.3f %8.1f %-18s %s\n", test, name, side,
-              s.exit.c_str(), s.wall, spread, s.cpu, s.mb, rate, s.output().c_str());
+  std::printf("%-22s %-22s %-8s %-10s %8.3f %-15s %8s %8.1f %-18s %s\n", test, name, side,
+              s.exit.c_str(), s.wall, spread, cpu_text(s, limit).c_str(), s.mb, rate, s.output().c_str());
 }
 
 std::map<std::string, Work> read_work(const fs::path& p) {
@@ -277,7 +300,7 @@ struct Margin {
   const Deliverable* d;
   std::string slowest_test;
   double slowest = 0, limit = 0, margin = 0;
-  bool timed_out = false;  // the slowest ran out of the bench's own time
+  bool timed_out = false;  // the slowest ran out of time: its figure is the limit, which it passed
   std::string warning;
 };
 
@@ -287,11 +310,11 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const BenchOptions&
   std::vector<Margin> margins;
   for (const Deliverable& d : DELIVERABLES) {
     Margin m{&d, "", 0, 0, 0, false, ""};
-    m.limit = o.time_limit > 0 ? o.time_limit : problem_of(d.problem).time_limit_ms / 1000.0;
+    m.limit = o.margin_limit > 0 ? o.margin_limit : problem_of(d.problem).time_limit_ms / 1000.0;
     bool any = false;
     for (const Job& j : jobs) {
       if (j.d != &d || j.missing || j.now.failed()) continue;
-      double cpu = j.now.timed_out() ? std::max(j.now.cpu, o.limit) : j.now.cpu;
+      double cpu = j.now.timed_out() ? o.limit : j.now.cpu;  // out of time: more than the limit
       if (!any || cpu > m.slowest) m.slowest = cpu, m.slowest_test = j.test, m.timed_out = j.now.timed_out();
       any = true;
     }
@@ -356,7 +379,8 @@ bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::ve
   for (const Margin& m : margins) {
     js.begin_object().field("problem", std::string(1, m.d->problem)).field("program", m.d->name);
     js.field("slow", m.d->slow).field("slowest_test", m.slowest_test).field("slowest_cpu_s", m.slowest);
-    js.field("limit_s", m.limit).field("margin", m.margin).field("warning", m.warning).end_object();
+    js.field("timed_out", m.timed_out).field("limit_s", m.limit).field("margin", m.margin);
+    js.field("warning", m.warning).end_object();
   }
   js.end_array().end_object();
   // JUnit: one test per program and benchmark test; a crash, a refusal or a missing program fails it.
@@ -377,6 +401,31 @@ bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::ve
     suites.back().cases.push_back(t);
   }
   return write_report_files(o.report_dir, "bench", js.text(), suites);
+}
+
+// A program expected to write the reference's exact output that wrote something else, on a test
+// where both ran every time with status 0.
+struct Unlike {
+  const Job* job;
+  const Job* reference;
+};
+
+std::vector<Unlike> unlike_reference(const std::vector<Job>& jobs) {
+  std::vector<Unlike> r;
+  for (const Job& j : jobs) {
+    if (j.d->expect != Expect::Identical || j.missing || !j.now.ok) continue;
+    const Job* ref = nullptr;
+    for (const Job& k : jobs)
+      if (!ref && k.test == j.test && k.d->problem == j.d->problem &&
+          (k.d->expect == Expect::Reference || k.d->expect == Expect::ReferenceMayMiss))
+        ref = &k;
+    if (!ref || ref->missing || !ref->now.ok) continue;  // nothing to compare with
+    const Sample& want = ref->now.samples[0];
+    bool same = true;
+    for (const Sample& s : j.now.samples) same &= s.has_output == want.has_output && s.lines_hash == want.lines_hash;
+    if (!same) r.push_back({&j, ref});
+  }
+  return r;
 }
 
 }  // namespace
@@ -434,6 +483,9 @@ int run_bench(const BenchOptions& o) {
               baseline ? "side" : "", "exit", "wall s", "(min-max)", "cpu s", "peak MB", "rate",
               "output");
   int failures = 0;
+  std::map<std::string, int> kinds;  // the failures by kind, for the verdict line
+  auto failed = [&](const char* kind, int n = 1) { failures += n, kinds[kind] += n; };
+  const auto begun = std::chrono::steady_clock::now();
   run_parallel(
       jobs.size(), o.jobs,
       [&](size_t i) {
@@ -445,16 +497,17 @@ int run_bench(const BenchOptions& o) {
         if (j.missing) {
           std::printf("%-22s %-22s %-8s MISSING %s\n", j.test.c_str(), j.d->name, baseline ? "new" : "",
                       j.binary.c_str());
-          ++failures;
+          failed("MISSING");
         } else {
-          print_row(j.test.c_str(), j.d->name, baseline ? "new" : "", j.now, rate);
-          failures += j.now.failed();
+          print_row(j.test.c_str(), j.d->name, baseline ? "new" : "", j.now, rate, o.limit);
+          if (j.now.failed()) failed("crash or refusal");
           if (baseline && !j.compare) {
             std::printf("%-22s %-22s %-8s not in the baseline\n", "", "", "baseline");
           } else if (j.compare) {
-            print_row("", "", "baseline", j.base, rate);
+            print_row("", "", "baseline", j.base, rate, o.limit);
             bool match = same_outputs(j.now, j.base);
-            failures += j.base.failed() + !match;
+            if (j.base.failed()) failed("baseline crash or refusal");
+            if (!match) failed("outputs differ from the baseline's");
             // The fastest runs' ratio beside the medians': on a busy machine it is often the steadier.
             char fastest[32];
             std::snprintf(fastest, sizeof fastest, "fastest %.2fx", j.base.lo / j.now.lo);
@@ -465,6 +518,18 @@ int run_bench(const BenchOptions& o) {
         }
         std::fflush(stdout);
       });
+
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+
+  // The programs that must write the reference's output, on each test both answered.
+  const auto unlike = unlike_reference(jobs);
+  if (!unlike.empty()) std::printf("\n");
+  for (const auto& u : unlike) {
+    std::printf("NOT THE REFERENCE'S OUTPUT %s on %s: %s; the reference %s: %s\n", u.job->d->name,
+                u.job->test.c_str(), u.job->now.output().c_str(), u.reference->d->name,
+                u.reference->now.output().c_str());
+    failed("outputs not the reference's");
+  }
 
   // The work tree's side only: the baseline's scaling is its own bench's.
   const auto fits = fits_of(jobs);
@@ -492,7 +557,25 @@ int run_bench(const BenchOptions& o) {
                   (std::string("margin ") + margin).c_str(), m.warning.empty() ? "" : ("WARNING: " + m.warning).c_str());
     }
   }
+  const bool written = o.report_dir.empty() || write_report(o, stamp, jobs, fits, margins);
+  // The verdict, as the cases mode ends: how much ran, how it ended, every failure by kind.
+  int ended = 0, out_of_time = 0;
+  for (const Job& j : jobs) ended += !j.missing && j.now.ok, out_of_time += !j.missing && j.now.timed_out();
+  char head[96];
+  std::snprintf(head, sizeof head, "%zu program%s on tests, %d run%s each%s in %.1f s (-j %d): ", jobs.size(),
+                jobs.size() == 1 ? "" : "s", o.runs, o.runs == 1 ? "" : "s", baseline ? " and side" : "", elapsed,
+                o.jobs);
+  std::string verdict = head + std::to_string(ended) + " ended with status 0";
+  if (out_of_time) verdict += ", " + std::to_string(out_of_time) + " out of time";
+  if (failures) {
+    verdict += "; " + std::to_string(failures) + " failed (";
+    const char* sep = "";
+    for (const auto& [kind, n] : kinds) verdict += sep + std::to_string(n) + " " + kind, sep = ", ";
+    verdict += ") -- FAILED";
+  }
+  if (!written) verdict += "; the report files could not be written";
+  std::printf("\n%s\n", verdict.c_str());
   std::fflush(stdout);
-  if (!o.report_dir.empty() && !write_report(o, stamp, jobs, fits, margins)) return 2;
+  if (!written) return 2;
   return failures ? 1 : 0;
 }

@@ -14,9 +14,9 @@ struct BenchOptions {
   std::filesystem::path report_dir;    // not empty: bench.json is written there
   std::string problem, deliverable;    // empty: no restriction
   int runs = 5;                        // runs per program and side
-  double limit = 300;                  // seconds per run
+  double limit = 300;                  // CPU seconds per run (the wall clock's backstop derived from it)
   int jobs = 1;                        // programs timed at once (one program on one test each)
-  double time_limit = 0;               // > 0: the limit margins are taken against, else the problem's
+  double margin_limit = 0;             // > 0: the limit margins are taken against, else the problem's
 };
 
 int run_bench(const BenchOptions& o);

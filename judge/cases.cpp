@@ -63,8 +63,10 @@ Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, 
   if (run.output_exceeded || (run.output && l.output_bytes > 0 && run.output->size() > size_t(l.output_bytes)))
     return {"OUTPUT", format("wrote more than the limit of %.0f MiB", double(l.output_bytes >> 20))};
   if (run.timed_out) {
+    // Stopped by the kernel at the limit: the figure shown is never under it (rounding aside).
     if (run.cpu_seconds >= l.cpu_seconds || run.signal == SIGXCPU)
-      return {"TIME", format("over the limit of %g s of CPU time (stopped at %.2f s)", l.cpu_seconds, run.cpu_seconds)};
+      return {"TIME", format("over the limit of %g s of CPU time (stopped at %.2f s)", l.cpu_seconds,
+                             std::max(run.cpu_seconds, l.cpu_seconds))};
     return {"TIME", format("no end within %.0f s of wall time, with %.2f s of CPU time: it waits", run.seconds,
                            run.cpu_seconds)};
   }
@@ -226,7 +228,9 @@ bool write_cases_report(const CasesOptions& o, const ReportStamp& stamp, const s
     if (m.slowest) {
       j.field("slowest_case", m.slowest->c->name).field("slowest_cpu_s", m.slowest->run.cpu_seconds);
       j.field("limit_s", m.slowest->limits.cpu_seconds).key("margin");
-      if (m.slowest->run.cpu_seconds > 0) j.value(m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds);
+      // A run out of time has no margin: it had not ended at its limit.
+      if (m.slowest->run.cpu_seconds > 0 && m.slowest->v.word != "TIME")
+        j.value(m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds);
       else j.null();
     } else {  // no run passed: nothing to measure
       j.field("slowest_case", "").key("slowest_cpu_s").null().key("limit_s").null().key("margin").null();
@@ -500,7 +504,10 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
       std::string name = std::string(m.d->name) + (m.d->slow ? " (exhaustive)" : "");
       std::string passed = std::to_string(m.passed) + "/" + std::to_string(m.runs);
       std::string slowest = m.slowest ? m.slowest->c->name : "-";
-      std::string cpu = m.slowest ? seconds_text(m.slowest->run.cpu_seconds) : "-";
+      // A run out of time shows as past its limit, whatever the clock read when it was stopped.
+      std::string cpu = !m.slowest                     ? "-"
+                        : m.slowest->v.word == "TIME" ? ">" + format("%g", m.slowest->limits.cpu_seconds)
+                                                       : seconds_text(m.slowest->run.cpu_seconds);
       std::string margin = m.d->slow ? (m.over_limit ? "past" : "-")
                            : m.slowest ? margin_text(m.slowest->limits.cpu_seconds, m.slowest->run.cpu_seconds) : "-";
       std::string note = m.d->slow && m.over_limit

@@ -1,15 +1,11 @@
 // The judge: runs deliverables on test cases and reports one verdict per deliverable and case.
 //
-//   judge [--problem L] [--deliverable NAME] [--case NAME]... [--cases DIR] [--bin DIR] [--tools DIR]
-//         [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]
-//   judge bless CASE... --cases DIR [--program NAME] [--bin DIR] [--tools DIR]
-//   judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR] [--runs N]
-//               [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]
-//   judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small] [--require-caught]
-//                  [-j N] [--shard K/N] [--shrink-budget S] [--report DIR]
-//   judge stress L --merge DIR...
-//   judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]
-//   judge list
+//   judge [options]                the programs on the bundled cases
+//   judge bench DIR... [options]   the programs timed on benchmark tests
+//   judge stress L [options]       generated tests, checked and compared; failures shrunk
+//   judge robust [L ...] [options] the programs on bad inputs
+//   judge list [--tsv], judge lint [options]
+// `judge SUBCOMMAND --help` prints a subcommand's options and their defaults (the USAGE texts below).
 //
 // Every run happens in a fresh empty temporary directory that holds only the case's input as
 // <letter>.in (the console build also gets it on standard input). The output file (standard output
@@ -32,6 +28,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -218,29 +215,116 @@ struct Options {
 
 
 static const char USAGE[] =
-    "usage: judge [--problem L] [--deliverable NAME] [--case NAME|L/NAME|GLOB]... [--cases DIR] [--bin DIR]\n"
-    "             [--tools DIR] [-j N] [--verbose] [--report DIR] [--limit SECONDS] [--memory MIB]\n"
-    "       judge bless CASE... --cases DIR [--program NAME] [--bin DIR] [--tools DIR]\n"
-    "       judge bench DIR... [--problem L] [--deliverable NAME] [--bin DIR] [--baseline-bin DIR]\n"
-    "                   [--runs N] [--limit SECONDS] [-j N] [--time-limit SECONDS] [--report DIR]\n"
-    "       judge stress L [--deliverable NAME] [--seed S] [--count N] [--size tiny,small,...]\n"
-    "                      [--require-caught] [--require-checked] [--checked PERCENT]\n"
-    "                      [--bin DIR] [--tools DIR] [--out DIR] [--limit SECONDS] [-j N]\n"
-    "                      [--shrink-budget SECONDS] [--shard K/N] [--report DIR]\n"
+    "usage: judge [options]                  the programs on the bundled cases (options below)\n"
+    "       judge bench DIR... [options]     the programs timed on benchmark tests\n"
+    "       judge stress L [options]         generated tests, checked and compared; failures shrunk\n"
     "       judge stress L --merge DIR... [--out DIR]\n"
-    "       judge robust [L ...] [--deliverable NAME] [--sample N] [--seed S] [--write DIR]\n"
-    "                    [--bin DIR] [--cases DIR] [--out DIR] [--limit SECONDS] [--memory MIB]\n"
-    "                    [--inputs DIR] [--verdicts FILE] [-j N] [--report DIR]\n"
-    "       judge list [--tsv]\n"
-    "       judge lint [--cases DIR] [--contracts [--tools DIR] [-j N]]\n"
-    "       judge --help\n";
+    "       judge bless CASE... [options]    a case's expected output written from the reference\n"
+    "       judge robust [L ...] [options]   the programs on bad inputs\n"
+    "       judge list [--tsv]               the registry of programs\n"
+    "       judge lint [options]             the case folders checked, nothing run\n"
+    "judge SUBCOMMAND --help gives a subcommand's options and their defaults. A problem letter may be\n"
+    "given in either case; a value follows its option as the next word or after '=' (--seed=7), and\n"
+    "-j's also joined (-j4). A usage error exits with status 2, a run that fails with 1.\n"
+    "\n"
+    "Options of a run on the cases:\n"
+    "  --problem L            only problem L (default: every problem of this build)\n"
+    "  --deliverable NAME     only that program\n"
+    "  --case PATTERN         only the cases named NAME or L/NAME, or matching a glob of either;\n"
+    "                         may be given again (a case any pattern matches)\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (default: each problem's own cases)\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --tools DIR            the checkers, for programs free in their answer (default: this judge's folder)\n"
+    "  -j N, --jobs N         runs at once (default: every core this process may use, or JUDGE_JOBS)\n"
+    "  --verbose              one row per run as well\n"
+    "  --report DIR           DIR/cases.json, cases.xml and the page index.html written\n"
+    "  --limit SECONDS        CPU time per run (default: the case's `limit`, else the problem's)\n"
+    "  --memory MIB           address space per run, 0 for none (default: the case's `memory`, else\n"
+    "                         the problem's)\n";
 
-// A problem letter the registry knows, or an error naming it.
+static const char BLESS_USAGE[] =
+    "usage: judge bless CASE... [options]\n"
+    "Runs the problem's reference on each case's in and, once the problem's checker accepts the answer,\n"
+    "writes it as the case's out, with a line in its note naming the program and the source commit.\n"
+    "A CASE is a name, L/NAME, or a glob of either, as --case takes them.\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (default: each problem's own cases)\n"
+    "  --program NAME         that program's answer, written as out.NAME (a program that differs on purpose)\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --tools DIR            the checkers (default: this judge's folder)\n";
+
+static const char BENCH_USAGE[] =
+    "usage: judge bench DIR... [options]\n"
+    "Times every program that <test>.run names on <test>.in, for each test of each DIR (bench/README.md\n"
+    "describes the files).\n"
+    "  --problem L            only problem L's programs\n"
+    "  --deliverable NAME     only that program\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --baseline-bin DIR     a baseline build's programs, timed in turn with the new ones\n"
+    "  --runs N               runs per program, test and side (default 5)\n"
+    "  --limit SECONDS        CPU time per run (default 300); the wall clock ends a run that waits\n"
+    "                         at 3 x that + 10 s\n"
+    "  --margin-limit SECONDS the time each program's slowest run is set against (default: its\n"
+    "                         problem's time limit)\n"
+    "  -j N, --jobs N         programs timed at once (default: every core this process may use)\n"
+    "  --report DIR           DIR/bench.json, bench.xml and the page index.html written\n";
+
+static const char STRESS_USAGE[] =
+    "usage: judge stress L [options]\n"
+    "       judge stress L --merge DIR... [--out DIR]\n"
+    "  --deliverable NAME     only that program\n"
+    "  --seed S               the run's seed (default 1)\n"
+    "  --count N              tests (default 100)\n"
+    "  --size LIST            test sizes, separated by commas: tiny, small, medium, large\n"
+    "                         (default tiny,small)\n"
+    "  --require-caught       fail when a program that differs by design was never seen to differ\n"
+    "  --require-checked      fail when a program's checked share is below --checked\n"
+    "  --checked PERCENT      the share of answers the checker should decide (default 50)\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --tools DIR            the problem's tools (default: this judge's folder)\n"
+    "  --out DIR              findings under DIR/seed-<S>/ (default: stress/ beside this judge's folder)\n"
+    "  --limit SECONDS        CPU time per program run (default 10)\n"
+    "  -j N, --jobs N         tests at once (default: every core this process may use)\n"
+    "  --shrink-budget SECONDS  the time one failure's shrinking may take (default 60)\n"
+    "  --shard K/N            only the tests i with i % N = K - 1\n"
+    "  --merge DIR...         the shard files in these folders folded into one table\n"
+    "  --report DIR           DIR/stress-<L>.json, .xml and the page index.html written\n";
+
+static const char ROBUST_USAGE[] =
+    "usage: judge robust [L ...] [options]   (default: every problem of this build)\n"
+    "  --deliverable NAME     only that program\n"
+    "  --sample N             a seeded sample of N bad inputs per problem (default: all of them)\n"
+    "  --seed S               the sample's seed (default 1)\n"
+    "  --write DIR            the corpus kept in DIR/<letter>/\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --cases DIR            the case tree the corpus is derived from (default: each problem's own)\n"
+    "  --out DIR              each failing input kept under DIR/<program>/ (default: robust/ beside\n"
+    "                         this judge's folder)\n"
+    "  --limit SECONDS        CPU time per run (default 10)\n"
+    "  --memory MIB           address space per run, 0 for none (default 0)\n"
+    "  --inputs DIR           the files of DIR judged instead of the derived corpus\n"
+    "  --verdicts FILE        one line per run written to FILE, for scripts\n"
+    "  -j N, --jobs N         runs at once (default: every core this process may use)\n"
+    "  --report DIR           DIR/robust.json, robust.xml and the page index.html written\n";
+
+static const char LIST_USAGE[] =
+    "usage: judge list [--tsv]\n"
+    "  --tsv                  every field of the registry, tab-separated under a header line\n";
+
+static const char LINT_USAGE[] =
+    "usage: judge lint [--cases DIR] [--contracts [--tools DIR] [-j N]]\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (default: each problem's own cases)\n"
+    "  --contracts            each problem's validator run on every case as well, which must agree\n"
+    "                         with the case's `outside` marker\n"
+    "  --tools DIR            the validators (default: this judge's folder)\n"
+    "  -j N, --jobs N         validator runs at once (default: every core this process may use)\n";
+
+// A problem letter the registry knows, in either case ("E" is problem e), or an error naming it.
 static char problem_letter(const CommandLine& c, const std::string& word) {
-  bool known = word.size() == 1 && std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
-                                                [&](const Deliverable& d) { return d.problem == word[0]; });
+  const char p = word.size() == 1 ? char(std::tolower(static_cast<unsigned char>(word[0]))) : 0;
+  bool known = std::any_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
+                           [&](const Deliverable& d) { return d.problem == p; });
   if (!known) c.fail("no problem '" + word + "' (see judge list)");
-  return word[0];
+  return p;
 }
 
 // A deliverable name the registry knows (of the given problem, when one is given), or an error.
@@ -348,7 +432,7 @@ static int stress_main(const std::vector<std::string>& args) {
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
                  "--limit=", "--require-caught", "--require-checked", "--checked=", "-j=", "--jobs=",
                  "--shrink-budget=", "--shard=", "--merge=", "--report="},
-                USAGE);
+                STRESS_USAGE, "judge stress");
   // --merge DIR...: the folders after the letter are all merged.
   if (c.positional().empty() || (c.positional().size() != 1 && !c.has("--merge")))
     c.fail("judge stress takes one problem letter");
@@ -396,8 +480,8 @@ static int stress_main(const std::vector<std::string>& args) {
 static int bench_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit=", "-j=",
-                 "--jobs=", "--time-limit=", "--report="},
-                USAGE);
+                 "--jobs=", "--margin-limit=", "--report="},
+                BENCH_USAGE, "judge bench");
   if (c.positional().empty()) c.fail("judge bench takes one or more directories of tests");
   BenchOptions o;
   for (const auto& dir : c.positional()) {
@@ -411,7 +495,7 @@ static int bench_main(const std::vector<std::string>& args) {
   o.runs = int(c.integer("--runs", 5, 1, 1000));
   o.limit = c.seconds("--limit", 300);
   o.jobs = c.jobs(default_jobs());
-  o.time_limit = c.seconds("--time-limit", 0);
+  o.margin_limit = c.seconds("--margin-limit", 0);
   if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
   return run_bench(o);
 }
@@ -420,7 +504,7 @@ static int robust_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--sample=", "--seed=", "--write=", "--bin=", "--cases=", "--out=",
                  "--limit=", "--memory=", "--inputs=", "--verdicts=", "-j=", "--jobs=", "--report="},
-                USAGE);
+                ROBUST_USAGE, "judge robust");
   RobustOptions o;
   for (const auto& word : c.positional()) {
     char p = problem_letter(c, word);
@@ -435,7 +519,7 @@ static int robust_main(const std::vector<std::string>& args) {
   o.cases_dir = c.text("--cases", "");
   o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
   o.limit = c.seconds("--limit", 10);
-  o.memory_mb = long(c.integer("--memory", 0, 1, 1 << 30));
+  o.memory_mb = c.mebibytes("--memory", 0);
   if (c.has("--inputs")) {
     o.inputs_dir = fs::absolute(c.text("--inputs"));
     if (!fs::is_directory(o.inputs_dir)) c.fail("no directory " + o.inputs_dir.string());
@@ -461,7 +545,7 @@ int main(int argc, char** argv) {
   if (mode == "robust") return robust_main(args);
   if (mode == "bench") return bench_main(args);
   if (mode == "list") {
-    CommandLine c(args, 1, {"--tsv"}, USAGE);
+    CommandLine c(args, 1, {"--tsv"}, LIST_USAGE, "judge list");
     if (!c.positional().empty()) c.fail("judge list takes no words, only --tsv");
     if (c.has("--tsv")) {  // every field, for scripts
       std::printf("name\tproblem\tio\tline_end\texpect\tasserts\tbudget_ms\tbuilt\tmiss_percent\tslow\tcost"
@@ -481,13 +565,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "bless") {
-    CommandLine c(args, 1, {"--cases=", "--program=", "--bin=", "--tools="}, USAGE);
+    CommandLine c(args, 1, {"--cases=", "--program=", "--bin=", "--tools="}, BLESS_USAGE, "judge bless");
     if (c.positional().empty()) c.fail("judge bless takes one or more cases (names, letter/name forms or globs)");
-    if (!c.has("--cases"))
-      c.fail("judge bless writes only a case tree kept elsewhere (--cases DIR): the package's own cases are written by hand");
     BlessOptions o;
-    o.cases_dir = c.text("--cases");
-    if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+    o.cases_dir = c.text("--cases", "");
+    if (!o.cases_dir.empty() && !fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
     o.patterns = c.positional();
     if (c.has("--program")) {
       const std::string name = deliverable_name(c, c.text("--program"), "");
@@ -499,7 +581,7 @@ int main(int argc, char** argv) {
     return run_bless(o);
   }
   if (mode == "lint") {
-    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, USAGE);
+    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, LINT_USAGE, "judge lint");
     if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
     const fs::path dir = c.text("--cases", "");
     if (!dir.empty() && !fs::is_directory(dir)) c.fail("no directory " + dir.string());
@@ -531,7 +613,7 @@ int main(int argc, char** argv) {
   co.verbose = c.has("--verbose");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
   co.limit_seconds = c.seconds("--limit", 0);
-  co.memory_mib = long(c.integer("--memory", -1, 0, 1 << 30));
+  co.memory_mib = c.mebibytes("--memory", -1);
   if (!co.cases_dir.empty() && !fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
   const auto programs = selected(o);
   // A wrong case must not pass silently: a mistake in the cases of a problem this run judges stops

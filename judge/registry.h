@@ -23,7 +23,9 @@ struct Deliverable {
   LineEnd line_end;
   Expect expect;
   bool asserts = false;  // its method stops through assertions on some inputs
-  int budget_ms = 0;     // > 0: it searches until this many milliseconds of the clock have passed
+  // > 0: it searches until this many milliseconds of the monotonic wall clock (steady_clock) have
+  // passed since it read its input, not of its own CPU time, which the limits count
+  int budget_ms = 0;
   int miss_percent = 0;  // ReferenceMayMiss: the most of its checked answers a stress run may reject
   // Exhaustive: its cost grows past the problem's time limit on the largest tests (TIME is then its
   // expected verdict, and a margin report warns when it never runs past the limit).
@@ -58,7 +60,9 @@ inline const Problem& problem_of(char letter) {
 }
 
 // A time budget must end well inside the limit (half of it at most), so a budgeted program's
-// answer is judged and not cut off; a slow program is one without a budget.
+// answer is judged and not cut off. The budget runs on the wall clock and the limit counts CPU
+// time, which for these single-threaded programs is at most the wall time: a budget inside the
+// limit ends the search inside it too. A slow program is one without a budget.
 constexpr bool budgets_fit_limits() {
   for (const auto& d : DELIVERABLES)
     for (const auto& p : PROBLEMS)

@@ -12,21 +12,32 @@ bin=$(cd "$1" && pwd) src=$2
 need_browser judge_report
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
-[ $? = 1 ] || { echo "judge_report: the cases run with failures did not exit 1"; exit 1; }
+# step <status wanted> <what> <command...>: runs the command, its output kept in $out/step.log; on
+# another status, says which step failed, with what status, the command, and the end of its output.
+step() {
+  want=$1 what=$2
+  shift 2
+  "$@" >"$out/step.log" 2>&1
+  got=$?
+  [ "$got" = "$want" ] && return 0
+  echo "judge_report: the $what ended with status $got, not $want: $*"
+  tail -n 15 "$out/step.log" | sed 's/^/  /'
+  exit 1
+}
+step 1 "cases run (failures on purpose)" "$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report"
 # Again: the first cases report is kept as cases.previous.json, and the page compares the two.
-"$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report" >/dev/null 2>&1
-"$bin/judge" robust e --sample 12 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: robust failed"; exit 1; }
-"$bin/judge" stress e --count 6 --out "$out/stress" --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: stress failed"; exit 1; }
+step 1 "second cases run" "$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" --report "$out/report"
+step 0 "robust sample" "$bin/judge" robust e --sample 12 --report "$out/report"
+step 0 "stress run" "$bin/judge" stress e --count 6 --out "$out/stress" --report "$out/report"
 mkdir "$out/bench"
 for name in e_scale_6144 e_scale_15360 e_scale_38400; do
   "$bin/gen_e" 1 $name > "$out/bench/$name.in" || exit 1
   echo "scale ${name#e_scale_}" > "$out/bench/$name.size"
   printf 'amplitude\ne_minmax_queue\n' > "$out/bench/$name.run"
 done
-"$bin/judge" bench "$out/bench" --runs 1 --report "$out/report" >/dev/null 2>&1 || { echo "judge_report: bench failed"; exit 1; }
+step 0 "bench" "$bin/judge" bench "$out/bench" --runs 1 --report "$out/report"
 for f in cases.json cases.previous.json cases.xml robust.json robust.xml stress-e.json stress-e.xml bench.json bench.xml index.html; do
-  [ -s "$out/report/$f" ] || { echo "judge_report: no $f"; exit 1; }
+  [ -s "$out/report/$f" ] || { echo "judge_report: no $out/report/$f (empty or not written by the runs above)"; exit 1; }
 done
 
 browse "$out/report/index.html" "$out/browser.log" --dump-dom > "$out/report/dom.html"
