@@ -320,8 +320,10 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const BenchOptions&
     }
     if (!any) continue;
     m.margin = m.slowest > 0 ? m.limit / m.slowest : INFINITY;
-    if (d.slow && m.slowest <= m.limit) m.warning = "exhaustive, but never past the limit on these tests";
-    else if (!d.slow && m.slowest > m.limit) m.warning = "over the limit";
+    // A run stopped at the bench's limit went past every limit up to that one.
+    const bool past = m.timed_out ? m.slowest >= m.limit : m.slowest > m.limit;
+    if (d.slow && !past) m.warning = "exhaustive, but never past the limit on these tests";
+    else if (!d.slow && past) m.warning = "over the limit";
     else if (!d.slow && m.margin < 2) m.warning = "within 2x of the limit";
     margins.push_back(m);
   }

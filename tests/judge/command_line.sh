@@ -18,11 +18,12 @@ fails=0
 #   same:   both write "1 2"
 #   unlike: e_minmax_queue writes "1 3"
 #   ends:   the same line, CR LF against no final line feed (line ends aside, the same answer)
-#   time:   amplitude sleeps 1 s of wall time (no CPU), e_minmax_queue computes without end
+#   time:   amplitude sleeps 1 s of wall time (no CPU), e_minmax_queue and the exhaustive
+#           e_brute_force compute without end (on the tests of spin/)
 standin() {  # standin <file> <shell body>
   printf '#!/bin/sh\n%s\n' "$2" >"$1" && chmod +x "$1"
 }
-mkdir -p "$work/same" "$work/unlike" "$work/ends" "$work/time" "$work/tests" "$work/slow"
+mkdir -p "$work/same" "$work/unlike" "$work/ends" "$work/time" "$work/tests" "$work/spin" "$work/slow"
 standin "$work/same/amplitude" "printf '1 2\n' >e.out"
 standin "$work/same/e_minmax_queue" "printf '1 2\n' >e.out"
 standin "$work/unlike/amplitude" "printf '1 2\n' >e.out"
@@ -31,8 +32,11 @@ standin "$work/ends/amplitude" "printf '1 2\r\n' >e.out"
 standin "$work/ends/e_minmax_queue" "printf '1 2' >e.out"
 standin "$work/time/amplitude" "sleep 1; printf '1 2\n' >e.out"
 ln -s "$fake" "$work/time/e_minmax_queue"
+ln -s "$fake" "$work/time/e_brute_force"
 echo spin >"$work/tests/t.in"  # what the fake does; the shell stand-ins ignore it
 printf 'amplitude\ne_minmax_queue\n' >"$work/tests/t.run"
+echo spin >"$work/spin/t.in"
+printf 'amplitude\ne_minmax_queue\ne_brute_force\n' >"$work/spin/t.run"
 # An exhaustive program (e_brute_force) out of time on a case with a 0.5 s limit, as expected.
 ln -s "$fake" "$work/slow/e_brute_force"
 mkdir -p "$work/cases/e/past"
@@ -83,7 +87,7 @@ robust --help|0|^usage: judge robust ;;^  --memory MIB +address space per run, 0
 lint --help|0|^usage: judge lint ;;^  --contracts ;;!judge robust
 list --help|0|^usage: judge list \[--tsv\]$;;^  --tsv ;;!judge lint
 robust E --sample 1 --deliverable amplitude --memory 0 --out $work/robust|0|every program passed
-bench $work/tests --bin $work/time --runs 1 --limit 0.3|0|^t +amplitude +ok ;;^t +e_minmax_queue +TIME .* >0\.300 ;;$ 1 ended with status 0, 1 out of time$
+bench $work/spin --bin $work/time --runs 1 --limit 0.3 --margin-limit 0.3|0|^t +amplitude +ok ;;^t +e_minmax_queue +TIME .* >0\.300 ;;^e_minmax_queue +t +>0\.300 +0\.300 margin <1\.0x +WARNING: over the limit$;;^e_brute_force +t +>0\.300 +0\.300 margin <1\.0x +$;;$ 1 ended with status 0, 2 out of time$
 bench $work/tests --bin $work/unlike --runs 1|1|^NOT THE REFERENCE'S OUTPUT e_minmax_queue on t: 4 bytes, hash [0-9a-f]{8}; the reference amplitude: ;;$: 2 ended with status 0; 1 failed \(1 outputs not the reference's\) -- FAILED$
 bench $work/tests --bin $work/unlike --baseline-bin $work/unlike --runs 1|1|outputs match$;;^NOT THE REFERENCE'S OUTPUT e_minmax_queue on t: ;;$ -- FAILED$
 bench $work/tests --bin $work/ends --runs 1|0|!NOT THE REFERENCE;;$^2 programs on tests, 1 run each in [0-9.]+ s \(-j [0-9]+\): 2 ended with status 0$
