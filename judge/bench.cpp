@@ -330,6 +330,33 @@ std::vector<Margin> margins_of(const std::vector<Job>& jobs, const BenchOptions&
   return margins;
 }
 
+// ---- the reference's output ----------------------------------------------------------------------
+
+// A program expected to write the reference's exact output that wrote something else, on a test
+// where both ran every time with status 0.
+struct Unlike {
+  const Job* job;
+  const Job* reference;
+};
+
+std::vector<Unlike> unlike_reference(const std::vector<Job>& jobs) {
+  std::vector<Unlike> r;
+  for (const Job& j : jobs) {
+    if (j.d->expect != Expect::Identical || j.missing || !j.now.ok) continue;
+    const Job* ref = nullptr;
+    for (const Job& k : jobs)
+      if (!ref && k.test == j.test && k.d->problem == j.d->problem &&
+          (k.d->expect == Expect::Reference || k.d->expect == Expect::ReferenceMayMiss))
+        ref = &k;
+    if (!ref || ref->missing || !ref->now.ok) continue;  // nothing to compare with
+    const Sample& want = ref->now.samples[0];
+    bool same = true;
+    for (const Sample& s : j.now.samples) same &= s.has_output == want.has_output && s.lines_hash == want.lines_hash;
+    if (!same) r.push_back({&j, ref});
+  }
+  return r;
+}
+
 // ---- the report file ------------------------------------------------------------------------------
 
 
@@ -355,7 +382,8 @@ void json_side(report::Json& js, const Job& j, const Side& s, const char* side, 
 }
 
 bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::vector<Job>& jobs,
-                  const std::vector<Fit>& fits, const std::vector<Margin>& margins) {
+                  const std::vector<Fit>& fits, const std::vector<Margin>& margins,
+                  const std::vector<Unlike>& unlike) {
   const bool baseline = !o.baseline_dir.empty();
   report::Json js;
   js.begin_object().field("kind", "bench").field("title", "judge bench");
@@ -385,7 +413,8 @@ bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::ve
     js.field("warning", m.warning).end_object();
   }
   js.end_array().end_object();
-  // JUnit: one test per program and benchmark test; a crash, a refusal or a missing program fails it.
+  // JUnit: one test per program and benchmark test; a crash, a refusal, a missing program or an
+// output that is not the reference's where it must be fails it.
   std::vector<report::TestSuite> suites;
   for (const Job& j : jobs) {
     const std::string suite = std::string("bench.") + j.d->problem;
@@ -397,37 +426,16 @@ bool write_report(const BenchOptions& o, const ReportStamp& stamp, const std::ve
     else {
       t.seconds = j.now.wall;
       if (j.now.failed()) t.failure_type = "CRASH", t.failure_message = "exit " + j.now.exit;
+      for (const Unlike& u : unlike)
+        if (u.job == &j)
+          t.failure_type = "WRONG", t.failure_message = "not the reference's output: " + j.now.output() + "; " +
+                                                        u.reference->d->name + ": " + u.reference->now.output();
       t.system_out = "median CPU " + std::to_string(j.now.cpu) + " s, wall " + std::to_string(j.now.wall) + " s, " +
                      j.now.output();
     }
     suites.back().cases.push_back(t);
   }
   return write_report_files(o.report_dir, "bench", js.text(), suites);
-}
-
-// A program expected to write the reference's exact output that wrote something else, on a test
-// where both ran every time with status 0.
-struct Unlike {
-  const Job* job;
-  const Job* reference;
-};
-
-std::vector<Unlike> unlike_reference(const std::vector<Job>& jobs) {
-  std::vector<Unlike> r;
-  for (const Job& j : jobs) {
-    if (j.d->expect != Expect::Identical || j.missing || !j.now.ok) continue;
-    const Job* ref = nullptr;
-    for (const Job& k : jobs)
-      if (!ref && k.test == j.test && k.d->problem == j.d->problem &&
-          (k.d->expect == Expect::Reference || k.d->expect == Expect::ReferenceMayMiss))
-        ref = &k;
-    if (!ref || ref->missing || !ref->now.ok) continue;  // nothing to compare with
-    const Sample& want = ref->now.samples[0];
-    bool same = true;
-    for (const Sample& s : j.now.samples) same &= s.has_output == want.has_output && s.lines_hash == want.lines_hash;
-    if (!same) r.push_back({&j, ref});
-  }
-  return r;
 }
 
 }  // namespace
@@ -559,7 +567,7 @@ int run_bench(const BenchOptions& o) {
                   (std::string("margin ") + margin).c_str(), m.warning.empty() ? "" : ("WARNING: " + m.warning).c_str());
     }
   }
-  const bool written = o.report_dir.empty() || write_report(o, stamp, jobs, fits, margins);
+  const bool written = o.report_dir.empty() || write_report(o, stamp, jobs, fits, margins, unlike);
   // The verdict, as the cases mode ends: how much ran, how it ended, every failure by kind.
   int ended = 0, out_of_time = 0;
   for (const Job& j : jobs) ended += !j.missing && j.now.ok, out_of_time += !j.missing && j.now.timed_out();
