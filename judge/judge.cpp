@@ -248,7 +248,8 @@ static const char BLESS_USAGE[] =
     "Runs the problem's reference on each case's in and, once the problem's checker accepts the answer,\n"
     "writes it as the case's out, with a line in its note naming the program and the source commit.\n"
     "A CASE is a name, L/NAME, or a glob of either, as --case takes them.\n"
-    "  --cases DIR            the case tree DIR/<letter>/<case>/ (default: each problem's own cases)\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (needed: the package's own cases are\n"
+    "                         written by hand)\n"
     "  --program NAME         that program's answer, written as out.NAME (a program that differs on purpose)\n"
     "  --bin DIR              the programs (default: this judge's folder)\n"
     "  --tools DIR            the checkers (default: this judge's folder)\n";
@@ -568,9 +569,11 @@ int main(int argc, char** argv) {
   if (mode == "bless") {
     CommandLine c(args, 1, {"--cases=", "--program=", "--bin=", "--tools="}, BLESS_USAGE, "judge bless");
     if (c.positional().empty()) c.fail("judge bless takes one or more cases (names, letter/name forms or globs)");
+    if (!c.has("--cases"))
+      c.fail("judge bless writes only a case tree kept elsewhere (--cases DIR): the package's own cases are written by hand");
     BlessOptions o;
-    o.cases_dir = c.text("--cases", "");
-    if (!o.cases_dir.empty() && !fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+    o.cases_dir = c.text("--cases");
+    if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
     o.patterns = c.positional();
     if (c.has("--program")) {
       const std::string name = deliverable_name(c, c.text("--program"), "");

@@ -69,8 +69,8 @@ while IFS='|' read -r arguments want_status checks; do
     fails=1
   fi
 done <<'ROWS'
---problem E --deliverable amplitude --case e/basic $cases|0|^problem e: 1 program on 1 cases
---problem=e --deliverable=amplitude --case=e/basic --bin=$3/tests/judge/fakes --cases=$3/tests/judge/cases|0|^problem e: 1 program on 1 cases
+--problem E --deliverable amplitude --case e/basic $cases|0|^problem e: 1 program on 1 case,
+--problem=e --deliverable=amplitude --case=e/basic --bin=$3/tests/judge/fakes --cases=$3/tests/judge/cases|0|^problem e: 1 program on 1 case,
 -j2 --deliverable amplitude --case e/basic $cases|0|\(-j 2\): 1 OK$
 --jobs=2 --deliverable amplitude --case e/basic $cases|0|\(-j 2\): 1 OK$
 stress E --count=x|2|--count takes a whole number from 1 to 1000000, not 'x'
