@@ -7,6 +7,8 @@
 #   --sshlogin SPEC  given to parallel as it stands: "4/:" runs 4 shards at once here, "4/user@host"
 #                    4 at once on host (default "1/:"); repeat it for more machines
 #   --judge PATH     the judge binary (default: build/bin/judge beside this folder)
+# Every shard runs the same tests' seeds, so without --seed this script draws one fresh seed for the
+# run (the judge would draw one per shard) and prints it.
 # Everything after the letter goes to `judge stress` unchanged, each word one argument: parallel -q
 # quotes it for the shell, here and over ssh, so no argument becomes shell code. Each shard runs -j
 # tests at once, all the cores of its machine by default: with several shards on one machine, give
@@ -53,8 +55,10 @@ judge=$(cd "$(dirname "$judge")" && pwd)/$(basename "$judge")
 # in its home folder); --shard and --merge are this script's.
 args=()
 out=
+seeded=
 while [ $# -gt 0 ]; do
   case $1 in
+    --seed) seeded=1; args+=("$1"); shift ;;
     --shard|--merge) echo "$0: $1 is set by this script" >&2; exit 2 ;;
     --out|--bin|--tools)
       [ $# -ge 2 ] || usage
@@ -67,6 +71,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$out" ] || { echo "$0: give --out DIR, a folder every worker writes to" >&2; exit 2; }
+if [ -z "$seeded" ]; then
+  seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
+  echo "$0: seed $seed (repeat the run with --seed $seed)"
+  args+=(--seed "$seed")
+fi
 
 # Earlier raw results files in DIR would mix with this run's in the merge: they go (the findings
 # folders they name stay).

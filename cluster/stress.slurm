@@ -18,7 +18,8 @@
 # The array must be 1-N, every task the same arguments. DIR must be a fresh folder (the merge reads
 # every shard-*-of-*.tsv in it) on a file system every node shares; the judge is build/bin/judge of the folder sbatch was called from ($SLURM_SUBMIT_DIR), or
 # $JUDGE. Each shard runs its tests on the CPUs Slurm gave it (--cpus-per-task). The arguments go to
-# `judge stress` as they stand, each one word: nothing is evaluated by a shell.
+# `judge stress` as they stand, each one word: nothing is evaluated by a shell. Without --seed, the
+# array job's id is the run's seed, the same for every task (the shards of one run share one).
 set -u
 judge=${JUDGE:-${SLURM_SUBMIT_DIR:-.}/build/bin/judge}
 if [ "${1:-}" = --merge ]; then
@@ -40,4 +41,11 @@ if ! [[ $k =~ ^[0-9]+$ && $n =~ ^[0-9]+$ ]] || [ "$k" -lt 1 ] || [ "$k" -gt "$n"
   exit 2
 fi
 [ $# -ge 1 ] || { echo "usage: sbatch --array=1-N stress.slurm L --out DIR [judge stress options]" >&2; exit 2; }
+seeded=
+for a in "$@"; do [ "$a" = --seed ] && seeded=1; done
+if [ -z "$seeded" ]; then
+  seed=${SLURM_ARRAY_JOB_ID:-}
+  [[ $seed =~ ^[0-9]+$ ]] || { echo "stress.slurm: give --seed S (no SLURM_ARRAY_JOB_ID to take it from)" >&2; exit 2; }
+  set -- "$@" --seed "$seed"
+fi
 exec "$judge" stress "$@" --shard "$k/$n"

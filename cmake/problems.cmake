@@ -318,8 +318,9 @@ function(end_problem letter)
                                ${CMAKE_SOURCE_DIR}/lib/protocol ${GENERATED_DIR}/${letter})
   endforeach()
   add_test(NAME cases_${letter} COMMAND judge --problem ${letter})
-  # A seeded sample of the bad-input corpus; `judge robust <letter>` runs all of it.
-  add_test(NAME robust_${letter} COMMAND judge robust ${letter} --sample 40)
+  # A seeded sample of the bad-input corpus, without a memory limit; `judge robust <letter>` runs all
+  # of it within the problem's limits.
+  add_test(NAME robust_${letter} COMMAND judge robust ${letter} --sample 40 --memory 0)
   # The same sample under a 1 GiB address-space limit: a program short of memory must still end
   # with a message. (The sanitizers reserve far more address space than that, so not on their build.)
   if(NOT SANITIZE)

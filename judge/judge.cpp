@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,8 @@ static fs::path own_directory() {
 // validator says, must agree with the case: a case marked `outside` (bad input on purpose; the file
 // says which rule it breaks) must be refused by the validator for at least one of its programs, any
 // other case accepted for all of them. Empty when every case agrees.
-static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir, int jobs) {
+static std::vector<std::string> check_contracts(const fs::path& cases_dir, const fs::path& tools_dir, int jobs,
+                                                double tool_limit) {
   std::vector<std::string> errors;
   const bool own_build = tools_dir == own_directory();  // this build's tools: only its problems
   struct Check {
@@ -180,7 +182,10 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
     }
   }
   run_parallel(
-      checks.size(), jobs, [&](size_t i) { checks[i].result = run_tool(checks[i].validator, {(checks[i].dir / "in").string(), checks[i].d->name}); },
+      checks.size(), jobs,
+      [&](size_t i) {
+        checks[i].result = run_tool(checks[i].validator, {(checks[i].dir / "in").string(), checks[i].d->name}, tool_limit);
+      },
       [](size_t) {});
   for (size_t i = 0; i < checks.size();) {
     const fs::path dir = checks[i].dir;
@@ -190,7 +195,8 @@ static std::vector<std::string> check_contracts(const fs::path& cases_dir, const
       const ToolRun& r = checks[i].result;
       ++runs;
       if (r.status != tool_status::VALID && r.status != tool_status::OUTSIDE) {
-        errors.push_back(checks[i].validator.string() + " " + (dir / "in").string() + " " + checks[i].d->name + ": tool failure");
+        errors.push_back(checks[i].validator.string() + " " + (dir / "in").string() + " " + checks[i].d->name +
+                         ": tool failure" + (r.timed_out ? ", " + tool_timeout(tool_limit) : ""));
         continue;
       }
       if (r.status == tool_status::OUTSIDE && refused.empty()) refused = std::string(checks[i].d->name) + ": " + r.out.substr(0, r.out.find('\n'));
@@ -274,7 +280,7 @@ static const char STRESS_USAGE[] =
     "usage: judge stress L [options]\n"
     "       judge stress L --merge DIR... [--out DIR]\n"
     "  --deliverable NAME     only that program\n"
-    "  --seed S               the run's seed (default 1)\n"
+    "  --seed S               the run's seed, printed in the table (default: a fresh random one)\n"
     "  --count N              tests (default 100)\n"
     "  --size LIST            test sizes, separated by commas: tiny, small, medium, large\n"
     "                         (default tiny,small)\n"
@@ -284,7 +290,10 @@ static const char STRESS_USAGE[] =
     "  --bin DIR              the programs (default: this judge's folder)\n"
     "  --tools DIR            the problem's tools (default: this judge's folder)\n"
     "  --out DIR              findings under DIR/seed-<S>/ (default: stress/ beside this judge's folder)\n"
-    "  --limit SECONDS        CPU time per program run (default 10)\n"
+    "  --limit SECONDS        CPU time per program run (default: the problem's limit; an exhaustive\n"
+    "                         program 10 s, or the problem's limit where larger)\n"
+    "  --tool-limit SECONDS   wall time per tool run: generator, validator, checker, shrinker\n"
+    "                         (default 5; 50 on the sanitizer build)\n"
     "  -j N, --jobs N         tests at once (default: every core this process may use)\n"
     "  --shrink-budget SECONDS  the time one failure's shrinking may take (default 60)\n"
     "  --shard K/N            only the tests i with i % N = K - 1\n"
@@ -301,8 +310,9 @@ static const char ROBUST_USAGE[] =
     "  --cases DIR            the case tree the corpus is derived from (default: each problem's own)\n"
     "  --out DIR              each failing input kept under DIR/<program>/ (default: robust/ beside\n"
     "                         this judge's folder)\n"
-    "  --limit SECONDS        CPU time per run (default 10)\n"
-    "  --memory MIB           address space per run, 0 for none (default 0)\n"
+    "  --limit SECONDS        CPU time per run (default: ten times the problem's limit, as the bad\n"
+    "                         inputs go far beyond its largest test)\n"
+    "  --memory MIB           address space per run, 0 for none (default: the problem's limit)\n"
     "  --inputs DIR           the files of DIR judged instead of the derived corpus\n"
     "  --verdicts FILE        one line per run written to FILE, for scripts\n"
     "  -j N, --jobs N         runs at once (default: every core this process may use)\n"
@@ -318,6 +328,7 @@ static const char LINT_USAGE[] =
     "  --contracts            each problem's validator run on every case as well, which must agree\n"
     "                         with the case's `outside` marker\n"
     "  --tools DIR            the validators (default: this judge's folder)\n"
+    "  --tool-limit SECONDS   wall time per validator run (default 5; 50 on the sanitizer build)\n"
     "  -j N, --jobs N         validator runs at once (default: every core this process may use)\n";
 
 // A problem letter the registry knows, in either case ("E" is problem e), or an error naming it.
@@ -384,13 +395,24 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
     return r.test < 0 ? std::string("(not run)") : "test " + std::to_string(r.test) + " (seed " + std::to_string(r.seed) + ")";
   };
   report::Json j;
+  // The limits the programs ran within: the problem's (an exhaustive program's larger CPU time is in its runs'
+  // limit_s), or the CPU time --limit gave every program.
+  auto limits_of = [&](const std::string& name) {
+    for (const auto& d : DELIVERABLES)
+      if (d.name == name) return problem_limits(d, o.limit);
+    return Limits{};
+  };
+  Limits problem{};
+  for (const auto& d : DELIVERABLES)
+    if (d.problem == o.problem && (!d.slow || problem.cpu_seconds == 0)) problem = problem_limits(d, o.limit);
   j.begin_object().field("kind", "stress").field("title", "judge stress " + L);
   stamp_fields(j, stamp);
   // The run's settings, as `judge stress` takes them again.
   j.field("seed", o.seed).field("count", o.count).key("sizes").begin_array();
   for (const auto& z : o.sizes) j.value(z);
   j.end_array().field("out", o.out_dir.string()).field("jobs", o.jobs).key("problems").begin_array().begin_object().field("letter", L);
-  j.field("time_limit_s", o.limit).field("memory_mib", 0).field("output_mib", 0).key("programs").begin_array();
+  j.field("time_limit_s", problem.cpu_seconds).field("memory_mib", problem.memory_mb);
+  j.field("output_mib", problem.output_bytes >> 20).key("programs").begin_array();
   std::vector<std::string> programs, tests;
   for (const auto& r : records)
     if (std::find(programs.begin(), programs.end(), r.program) == programs.end()) programs.push_back(r.program);
@@ -407,7 +429,7 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
     j.begin_object().field("problem", L).field("program", r.program).field("case", test_name(r));
     j.field("verdict", r.verdict).field("expected", r.verdict == "OK").field("detail", r.failure);
     j.field("cpu_s", r.cpu_seconds).field("wall_s", r.wall_seconds).field("peak_kb", r.max_rss_kb);
-    j.field("limit_s", o.limit);
+    j.field("limit_s", limits_of(r.program).cpu_seconds);
     // The test's own seed, the answer against the reference's and the checker's, and the shrunk
     // case of a program's first failure.
     if (r.test >= 0) {
@@ -429,11 +451,18 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
   return write_report_files(dir, "stress-" + L, j.text(), {suite});
 }
 
+// A seed from the operating system's entropy (std::random_device reads getrandom), below 2^32 so that
+// it is short to type back with --seed.
+static uint64_t fresh_seed() {
+  std::random_device entropy;
+  return uint64_t(entropy());
+}
+
 static int stress_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
                  "--limit=", "--require-caught", "--require-checked", "--checked=", "-j=", "--jobs=",
-                 "--shrink-budget=", "--shard=", "--merge=", "--report="},
+                 "--shrink-budget=", "--shard=", "--merge=", "--report=", "--tool-limit="},
                 STRESS_USAGE, "judge stress");
   // --merge DIR...: the folders after the letter are all merged.
   if (c.positional().empty() || (c.positional().size() != 1 && !c.has("--merge")))
@@ -441,7 +470,9 @@ static int stress_main(const std::vector<std::string>& args) {
   StressOptions o;
   o.problem = problem_letter(c, c.positional()[0]);
   if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), std::string(1, o.problem));
-  o.seed = uint64_t(c.integer("--seed", 1, 0, INT64_MAX));
+  // A fresh seed unless --seed repeats a run; the run prints it. Shards of one run must share one.
+  o.seed = c.has("--seed") ? uint64_t(c.integer("--seed", 1, 0, INT64_MAX)) : fresh_seed();
+  if (c.has("--shard") && !c.has("--seed")) c.fail("--shard needs --seed: the shards of one run share its seed");
   o.count = int(c.integer("--count", 100, 1, 1000000));
   if (c.has("--size")) {
     o.sizes = split_commas(c.text("--size"));
@@ -452,7 +483,8 @@ static int stress_main(const std::vector<std::string>& args) {
   o.bin_dir = c.text("--bin", own_directory().string());
   o.tools_dir = c.text("--tools", own_directory().string());
   o.out_dir = c.text("--out", (own_directory().parent_path() / "stress").string());
-  o.limit = c.seconds("--limit", 10);
+  o.limit = c.seconds("--limit", 0);
+  o.tool_limit = c.seconds("--tool-limit", TOOL_LIMIT_SECONDS);
   o.require_caught = c.has("--require-caught");
   o.require_checked = c.has("--require-checked");
   o.checked_percent = int(c.integer("--checked", 50, 0, 100));
@@ -520,8 +552,8 @@ static int robust_main(const std::vector<std::string>& args) {
   o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
   o.cases_dir = c.text("--cases", "");
   o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
-  o.limit = c.seconds("--limit", 10);
-  o.memory_mb = c.mebibytes("--memory", 0);
+  o.limit = c.seconds("--limit", 0);
+  o.memory_mb = c.mebibytes("--memory", -1);
   if (c.has("--inputs")) {
     o.inputs_dir = fs::absolute(c.text("--inputs"));
     if (!fs::is_directory(o.inputs_dir)) c.fail("no directory " + o.inputs_dir.string());
@@ -585,14 +617,15 @@ int main(int argc, char** argv) {
     return run_bless(o);
   }
   if (mode == "lint") {
-    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "-j=", "--jobs="}, LINT_USAGE, "judge lint");
+    CommandLine c(args, 1, {"--cases=", "--contracts", "--tools=", "--tool-limit=", "-j=", "--jobs="}, LINT_USAGE, "judge lint");
     if (!c.positional().empty()) c.fail("judge lint takes no words, only --cases DIR, --contracts, --tools DIR");
     const fs::path dir = c.text("--cases", "");
     if (!dir.empty() && !fs::is_directory(dir)) c.fail("no directory " + dir.string());
     std::vector<std::string> errors;
     for (const auto& m : lint_cases(dir)) errors.push_back(m.text);
     if (errors.empty() && c.has("--contracts"))
-      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(default_jobs()));
+      errors = check_contracts(dir, fs::absolute(c.text("--tools", own_directory().string())), c.jobs(default_jobs()),
+                               c.seconds("--tool-limit", TOOL_LIMIT_SECONDS));
     for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
     if (errors.empty()) std::printf("every case folder in %s is well formed\n", tree_name(dir).c_str());
     return errors.empty() ? 0 : 1;

@@ -345,14 +345,18 @@ inline std::string describe_exit(const Run& r) {
 }
 
 // A tool run: a binary with arguments, in the current directory, standard output captured, within
-// a time limit (a hung checker must not hang a stress run).
+// a wall-clock limit of its own, so that a generator, validator, checker or shrinker that blocks (a
+// sleep, a read that never ends) or spins is caught at once rather than by a program's backstop.
 struct ToolRun {
   int status = -1;  // exit status, or -1 when killed by a signal, out of time, or not executable
   bool timed_out = false;
   std::string out;
 };
 
-inline constexpr double TOOL_LIMIT_SECONDS = 120;
+// The default wall-clock limit of one tool run. The slowest honest tool runs (a shrinker writing its
+// candidates of a large test, a checker's exhaustive method at its own limit) take well under a second
+// alone and a few seconds on a loaded machine; README.md gives the measurements.
+inline constexpr double TOOL_LIMIT_SECONDS = 10;
 
 inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
                         double limit_seconds = TOOL_LIMIT_SECONDS) {
@@ -367,4 +371,86 @@ inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& 
   r.status = s.signaled || s.timed_out || s.exit_status == 127 ? -1 : s.exit_status;
   r.out = s.out;
   return r;
+}
+
+// "check_e /tmp/x/test /tmp/x/output": a tool's call as a message names it.
+inline std::string tool_call(const fs::path& binary, const std::vector<std::string>& args) {
+  std::string call = binary.filename().string();
+  for (const auto& a : args) call += " " + a;
+  return call;
+}
+
+// "did not end within the tool limit of 10 s (--tool-limit)": why a tool run that timed out failed.
+inline std::string tool_timeout(double limit_seconds) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "did not end within the tool limit of %g s (--tool-limit)", limit_seconds);
+  return buf;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A problem's limits for the modes that run generated or derived inputs (stress, robust)
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool SANITIZED_BUILD = true;
+#else
+inline constexpr bool SANITIZED_BUILD = false;
+#endif
+// A sanitizer build runs programs several times slower and reserves far more address space than it
+// uses: there the time limits are ten times as long and the address space is not limited.
+inline constexpr double SANITIZER_TIME_FACTOR = SANITIZED_BUILD ? 10 : 1;
+
+// An exhaustive program (slow in the registry) runs past its problem's limit on large tests by
+// design; on the generated tests it is compared on, it keeps this much CPU time.
+inline constexpr double EXHAUSTIVE_LIMIT_SECONDS = 10;
+
+// The problem's limits for one program: its CPU time (an exhaustive program's the larger of the
+// problem's and EXHAUSTIVE_LIMIT_SECONDS), its address space and its output, the time scaled and the
+// address space lifted on a sanitizer build. cpu_override > 0 replaces the CPU time (--limit);
+// memory_override >= 0 the address space (0: none).
+inline Limits problem_limits(const Deliverable& d, double cpu_override = 0, long memory_override = -1) {
+  const Problem& p = problem_of(d.problem);
+  Limits l;
+  const double own = p.time_limit_ms / 1000.0;
+  l.cpu_seconds = cpu_override > 0 ? cpu_override
+                                   : (d.slow ? std::max(own, EXHAUSTIVE_LIMIT_SECONDS) : own) * SANITIZER_TIME_FACTOR;
+  l.memory_mb = SANITIZED_BUILD ? 0 : p.memory_mib;
+  if (memory_override >= 0) l.memory_mb = memory_override;
+  l.output_bytes = long(p.output_mib) << 20;
+  return l;
+}
+
+// What a run within limits l did wrong as to those limits: {"OUTPUT", why}, {"TIME", why} or
+// {"MEMORY", why} (past the peak, or failed for want of memory within the limit); {"", ""} when it
+// kept within them.
+struct LimitVerdict {
+  std::string word, detail;
+};
+
+inline LimitVerdict limit_verdict(const Run& r, const Limits& l) {
+  char buf[200];
+  if (r.output_exceeded || (r.output && l.output_bytes > 0 && r.output->size() > size_t(l.output_bytes))) {
+    std::snprintf(buf, sizeof buf, "wrote more than the limit of %ld MiB", l.output_bytes >> 20);
+    return {"OUTPUT", buf};
+  }
+  if (r.timed_out) {
+    if (r.cpu_seconds >= l.cpu_seconds || (r.signaled && r.signal == SIGXCPU))
+      std::snprintf(buf, sizeof buf, "over the limit of %g s of CPU time (stopped at %.2f s)", l.cpu_seconds,
+                    r.cpu_seconds);
+    else
+      std::snprintf(buf, sizeof buf, "no end within %.0f s of wall time, with %.2f s of CPU time: it waits", r.seconds,
+                    r.cpu_seconds);
+    return {"TIME", buf};
+  }
+  if (r.memory_exceeded) {
+    std::snprintf(buf, sizeof buf, "peak %.0f MiB, over the limit of %ld MiB", r.max_rss_kb / 1024.0, l.memory_mb);
+    return {"MEMORY", buf};
+  }
+  const bool for_want_of_memory = r.error.find("cannot allocate memory") != std::string::npos ||
+                                  r.error.find("bad_alloc") != std::string::npos;
+  if (l.memory_mb > 0 && (r.signaled || r.exit_status != 0) && for_want_of_memory) {
+    std::snprintf(buf, sizeof buf, "%s for want of memory within the limit of %ld MiB", describe_exit(r).c_str(),
+                  l.memory_mb);
+    return {"MEMORY", buf};
+  }
+  return {"", ""};
 }

@@ -2,7 +2,8 @@
 // problem's case inputs (each cut short after a field, tokens replaced by letters, signs, values
 // beyond 32 and 64 bits and very long digit runs, CR LF line ends, bytes overwritten with garbage) plus
 // a fixed set (no input file, an empty file, blanks only, a huge count, a megabyte of garbage or of one
-// token). A program passes an input when it ends within the time limit with status 0, or with status 1
+// token). Every run is held to its problem's limits (time, memory and output; an exhaustive program keeps
+// its larger CPU time), as the cases are. A program passes an input when it ends within the time limit with status 0, or with status 1
 // and a message on standard error, or, where its method stops through assertions, by abort() after an
 // "Assertion failed: " line. Anything else fails: a signal, another status (99 is a sanitizer report on
 // the sanitizer build), a sanitizer message, a hang.
@@ -141,10 +142,10 @@ struct Outcome {
   std::string detail;
 };
 
-Outcome judge_run(const Deliverable& d, const Run& r) {
+Outcome judge_run(const Deliverable& d, const Run& r, const Limits& l) {
   bool sanitizer = r.error.find("Sanitizer") != std::string::npos ||
                    r.error.find("runtime error:") != std::string::npos;
-  if (r.timed_out) return {false, "no end within the time limit"};
+  if (r.timed_out || r.output_exceeded) return {false, limit_verdict(r, l).detail};
   if (sanitizer) return {false, "sanitizer report: " + r.error.substr(0, r.error.find('\n'))};
   if (r.signaled) {
     if (d.asserts && r.signal == SIGABRT && r.error.rfind("Assertion failed: ", 0) == 0) return {true, "assertion"};
@@ -171,7 +172,7 @@ struct Job {
 // The verdict word of a robust run for the report: OK for a pass, else what went wrong.
 std::string verdict_word(const Job& j) {
   if (j.out.pass) return "OK";
-  return j.run.timed_out ? "TIME" : "CRASH";
+  return j.run.timed_out ? "TIME" : j.run.output_exceeded ? "OUTPUT" : "CRASH";
 }
 
 }  // namespace
@@ -229,8 +230,9 @@ int run_robust(const RobustOptions& o) {
       [&](size_t k) {
         Job& j = jobs[k];
         if (j.input == SIZE_MAX) return;
-        j.run = run_program(o.bin_dir / j.d->name, *j.d, corpora[j.problem][j.input].bytes, o.limit, o.memory_mb);
-        j.out = judge_run(*j.d, j.run);
+        const Limits l = problem_limits(*j.d, o.limit, o.memory_mb);
+        j.run = run_program(o.bin_dir / j.d->name, *j.d, corpora[j.problem][j.input].bytes, l);
+        j.out = judge_run(*j.d, j.run, l);
       },
       [&](size_t k) {
         Job& j = jobs[k];
@@ -280,8 +282,11 @@ int run_robust(const RobustOptions& o) {
     stamp_fields(js, stamp);
     js.field("jobs", o.jobs).key("problems").begin_array();
     for (char p : o.problems) {
-      js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", o.limit);
-      js.field("memory_mib", o.memory_mb).field("output_mib", 0).key("programs").begin_array();
+      Limits problem{};
+      for (const auto& d : DELIVERABLES)
+        if (d.problem == p && (!d.slow || problem.cpu_seconds == 0)) problem = problem_limits(d, o.limit, o.memory_mb);
+      js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", problem.cpu_seconds);
+      js.field("memory_mib", problem.memory_mb).field("output_mib", problem.output_bytes >> 20).key("programs").begin_array();
       for (const auto& d : DELIVERABLES)
         if (d.problem == p && (o.deliverable.empty() || o.deliverable == d.name)) js.value(d.name);
       js.end_array().key("cases").begin_array();
@@ -298,7 +303,7 @@ int run_robust(const RobustOptions& o) {
       js.begin_object().field("problem", std::string(1, j.problem)).field("program", j.d->name).field("case", what);
       js.field("verdict", word).field("expected", word == "OK").field("detail", j.out.detail);
       js.field("cpu_s", j.run.cpu_seconds).field("wall_s", j.run.seconds).field("peak_kb", j.run.max_rss_kb);
-      js.field("limit_s", o.limit).end_object();
+      js.field("limit_s", problem_limits(*j.d, o.limit, o.memory_mb).cpu_seconds).end_object();
       if (suites.empty() || suites.back().name != std::string("robust.") + j.problem)
         suites.push_back({std::string("robust.") + j.problem, {}});
       report::TestCase t;

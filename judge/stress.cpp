@@ -1,4 +1,5 @@
-// judge stress: for test i the problem's generator writes a test from seed S + i; the validator
+// judge stress: for test i the problem's generator writes a test from a seed of its own, a mix of the
+// run's seed S and i (so runs with different seeds share no test, and one test replays alone); the validator
 // confirms it lies within the problem's contract, and, per program, within that program's own; every
 // program runs on it; its answer is compared with the reference's and judged by the checker. Each
 // program is held to its expectation in its manifest. The first failure of a program is
@@ -43,7 +44,33 @@ namespace {
 
 struct Tools {
   fs::path gen, validate, check, shrink;
+  double limit = TOOL_LIMIT_SECONDS;  // wall-clock seconds per tool run
 };
+
+// The generator's seed for test `index` of the run seeded `seed`: two splitmix64 steps, so that the
+// tests of runs with different seeds are unrelated (the old S + i gave runs S and S + 1 all tests but
+// one in common), and the tests of one run are too.
+uint64_t mix(uint64_t z) {
+  z += 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+uint64_t test_seed(uint64_t seed, int index) { return mix(mix(seed) + uint64_t(index)); }
+
+// The generator's arguments for one test: its seed, its size, and the program whose contract it
+// must keep to when the run names one (--deliverable).
+std::vector<std::string> generator_args(uint64_t seed, const std::string& size, const std::string& deliverable) {
+  std::vector<std::string> args{std::to_string(seed), size};
+  if (!deliverable.empty()) args.push_back(deliverable);
+  return args;
+}
+
+// "gen_e 1234 small e_op_tree": the command that writes one test alone.
+std::string generator_call(const std::string& letter, uint64_t seed, const std::string& size,
+                           const std::string& deliverable) {
+  return tool_call("gen_" + letter, generator_args(seed, size, deliverable));
+}
 
 // Line ends and final line feeds aside, so that programs that differ only there compare equal.
 std::string normalized(const std::string& s) {
@@ -70,14 +97,13 @@ struct ToolFailure {
   std::string what;
 };
 
-ToolRun checked_tool(const fs::path& tool, const std::vector<std::string>& args, int highest_status) {
-  ToolRun r = run_tool(tool, args);
+ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status) {
+  ToolRun r = run_tool(tool, args, t.limit);
   if (r.status < 0 || r.status > highest_status) {
-    std::string call = tool.filename().string();
-    for (const auto& a : args) call += " " + a;
-    std::string how = r.timed_out ? "ran out of time" : r.status < 0 ? "crashed or could not start"
-                                                                       : "exited with status " + std::to_string(r.status);
-    throw ToolFailure{call + " " + how + (r.out.empty() ? "" : ": " + r.out.substr(0, r.out.find('\n')))};
+    std::string how = r.timed_out ? tool_timeout(t.limit)
+                      : r.status < 0 ? "crashed or could not start"
+                                     : "exited with status " + std::to_string(r.status);
+    throw ToolFailure{tool_call(tool, args) + " " + how + (r.out.empty() ? "" : ": " + r.out.substr(0, r.out.find('\n')))};
   }
   return r;
 }
@@ -87,7 +113,7 @@ Checked validate(const Tools& t, const std::string& test, const std::string& del
   write_file(dir.root / "test", test);
   std::vector<std::string> args{(dir.root / "test").string()};
   if (!deliverable.empty()) args.push_back(deliverable);
-  ToolRun r = checked_tool(t.validate, args, tool_status::OUTSIDE);
+  ToolRun r = checked_tool(t, t.validate, args, tool_status::OUTSIDE);
   return {r.status, first_line(r.out)};
 }
 
@@ -95,23 +121,26 @@ Checked check(const Tools& t, const std::string& test, const std::string& output
   TempDir dir;
   write_file(dir.root / "test", test);
   write_file(dir.root / "output", output);
-  ToolRun r = checked_tool(t.check, {(dir.root / "test").string(), (dir.root / "output").string()},
+  ToolRun r = checked_tool(t, t.check, {(dir.root / "test").string(), (dir.root / "output").string()},
                            tool_status::UNDECIDED);
   return {r.status, first_line(r.out)};
 }
 
 struct Answer {
   std::string out, crash;  // crash: empty, or how the run ended badly
-  bool timed_out = false;
+  std::string word;        // with a crash: TIME, MEMORY, OUTPUT or CRASH
   double cpu_seconds = 0, wall_seconds = 0;
   long max_rss_kb = 0;
 };
 
+// The program within its problem's limits (an exhaustive one within its larger CPU time; --limit
+// replaces the CPU time of every program).
 Answer answer(const Deliverable& d, const std::string& test, const StressOptions& o) {
-  Run r = run_program(o.bin_dir / d.name, d, test, o.limit);
-  Answer a{r.output.value_or(""), "", r.timed_out, r.cpu_seconds, r.seconds, r.max_rss_kb};
-  if (r.timed_out) a.crash = "no answer within " + std::to_string(int(o.limit)) + " s";
-  else if (r.signaled || r.exit_status != 0) a.crash = describe_exit(r);
+  const Limits l = problem_limits(d, o.limit);
+  Run r = run_program(o.bin_dir / d.name, d, test, l);
+  Answer a{r.output.value_or(""), "", "", r.cpu_seconds, r.seconds, r.max_rss_kb};
+  if (LimitVerdict v = limit_verdict(r, l); !v.word.empty()) a.word = v.word, a.crash = v.detail;
+  else if (r.signaled || r.exit_status != 0) a.word = "CRASH", a.crash = describe_exit(r);
   return a;
 }
 
@@ -229,7 +258,7 @@ Shrunk shrink(const Deliverable& d, const Deliverable& ref, const std::string& o
     TempDir dir;
     write_file(dir.root / "test", s.test);
     fs::create_directory(dir.root / "candidates");
-    checked_tool(t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()}, 0);
+    checked_tool(t, t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()}, 0);
     std::vector<std::string> candidates;
     for (const auto& path : numbered_files(dir.root / "candidates")) {
       std::string candidate = read_file(path).value_or("");
@@ -453,7 +482,37 @@ std::string failure_text(const FirstFailure& f, size_t from, size_t to, int trie
   if (budget_spent) std::snprintf(spent, sizeof spent, " (the shrink budget of %g s ran out)", budget);
   return "test " + std::to_string(f.test) + " (seed " + std::to_string(f.seed) + "): " + f.failure +
          "; shrunk from " + std::to_string(from) + " to " + std::to_string(to) + " bytes in " +
-         std::to_string(tries) + " tries" + spent + ", case written to " + case_dir.string();
+         std::to_string(tries) + (tries == 1 ? " try" : " tries") + spent + ", case written to " + case_dir.string();
+}
+
+// The run's first lines: its seed (a fresh one unless --seed gave it), its tests, and the limits its
+// programs run within, so that the run can be repeated and its verdicts read against them.
+void print_run(const StressOptions& o, const std::vector<const Deliverable*>& programs) {
+  std::string sizes;
+  for (const auto& z : o.sizes) sizes += (sizes.empty() ? "" : ",") + z;
+  std::printf("stress %c: seed %llu, %d %s (sizes %s)", o.problem, (unsigned long long)o.seed, o.count,
+              o.count == 1 ? "test" : "tests", sizes.c_str());
+  if (o.shards > 1) std::printf(", shard %d of %d", o.shard, o.shards);
+  const Deliverable* ordinary = nullptr;
+  std::string exhaustive;
+  for (const Deliverable* d : programs)
+    if (!d->slow && !ordinary) ordinary = d;
+    else if (d->slow) exhaustive += (exhaustive.empty() ? "" : ", ") + std::string(d->name);
+  const Limits l = problem_limits(ordinary ? *ordinary : *programs[0]);
+  std::string memory = l.memory_mb > 0 ? std::to_string(l.memory_mb) + " MiB" : "no memory limit";
+  if (o.limit > 0)
+    std::printf("\nlimits: %g s CPU (--limit) for every program, %s, %ld MiB of output\n", o.limit, memory.c_str(),
+                l.output_bytes >> 20);
+  else if (!ordinary)
+    std::printf("\nlimits: %g s CPU (exhaustive: %s), %s, %ld MiB of output\n", l.cpu_seconds, exhaustive.c_str(),
+                memory.c_str(), l.output_bytes >> 20);
+  else {
+    std::printf("\nlimits: %g s CPU, %s, %ld MiB of output", l.cpu_seconds, memory.c_str(), l.output_bytes >> 20);
+    for (const Deliverable* d : programs)
+      if (d->slow) std::printf("; %s (exhaustive) %g s CPU", d->name, problem_limits(*d).cpu_seconds);
+    std::printf("\n");
+  }
+  std::fflush(stdout);
 }
 
 int print_table(const Table& tb, const StressOptions& o, const fs::path& findings) {
@@ -487,7 +546,9 @@ int print_table(const Table& tb, const StressOptions& o, const fs::path& finding
                 tl.tests, tl.outside, tl.identical, tl.accepted, tl.rejected, tl.undecided,
                 caught.c_str(), result.c_str());
   }
-  if (tb.invalid_tests) std::printf("%d generated tests were outside the contract\n", tb.invalid_tests);
+  if (tb.invalid_tests)
+    std::printf("%s outside the contract\n", tb.invalid_tests == 1 ? "1 generated test was"
+                                           : (std::to_string(tb.invalid_tests) + " generated tests were").c_str());
   if (!findings.empty()) std::printf("findings written under %s\n", findings.c_str());
   return failed ? 1 : 0;
 }
@@ -498,12 +559,12 @@ std::string header(const StressOptions& o, const Table& tb) {
   std::string sizes;
   for (const auto& z : o.sizes) sizes += (sizes.empty() ? "" : ",") + z;
   std::string h = "# judge stress raw results: the run's settings, then one row per test and program\n";
-  h += tsv_row({"format", "1"}) + tsv_row({"problem", std::string(1, o.problem)}) +
+  h += tsv_row({"format", "2"}) + tsv_row({"problem", std::string(1, o.problem)}) +
        tsv_row({"deliverable", o.deliverable}) + tsv_row({"seed", std::to_string(o.seed)}) +
        tsv_row({"count", std::to_string(o.count)}) + tsv_row({"sizes", sizes}) +
        tsv_row({"require-caught", o.require_caught ? "1" : "0"}) +
        tsv_row({"require-checked", o.require_checked ? "1" : "0"}) +
-       tsv_row({"checked", std::to_string(o.checked_percent)});
+       tsv_row({"checked", std::to_string(o.checked_percent)}) + tsv_row({"limit", number(o.limit)});
   for (size_t p = 0; p < tb.programs.size(); ++p)
     h += tsv_row({"program", tb.programs[p]->name, tb.tally[p].missing ? "1" : "0", tb.binaries[p].string()});
   return h + tsv_row({"shard", std::to_string(o.shard), std::to_string(o.shards)});
@@ -535,6 +596,7 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
     tb.binaries.push_back(o.bin_dir / tb.programs[p]->name);
     tb.tally[p].missing = access(tb.binaries[p].c_str(), X_OK) != 0;
   }
+  print_run(o, tb.programs);
   std::vector<int> tests;  // this shard's
   if (!tb.tally[0].missing)
     for (int i = o.shard - 1; i < o.count; i += o.shards) tests.push_back(i);
@@ -557,12 +619,10 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
   auto job = [&](size_t k) {
     TestResult& r = results[k];
     const int i = tests[k];
-    r.index = i, r.seed = o.seed + uint64_t(i), r.size = o.sizes[size_t(i) % o.sizes.size()];
+    r.index = i, r.seed = test_seed(o.seed, i), r.size = o.sizes[size_t(i) % o.sizes.size()];
     if (stop) return;
     try {
-      std::vector<std::string> args{std::to_string(r.seed), r.size};
-      if (!o.deliverable.empty()) args.push_back(o.deliverable);
-      r.test = checked_tool(t.gen, args, 0).out;
+      r.test = checked_tool(t, t.gen, generator_args(r.seed, r.size, o.deliverable), 0).out;
       if (Checked v = validate(t, r.test, ""); v.status != tool_status::VALID) {
         r.invalid = true, r.invalid_message = v.message;
         return;
@@ -590,7 +650,7 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
         pr.outside = e.outside, pr.identical = e.identical, pr.verdict = e.verdict, pr.kind = e.kind;
         pr.failure = e.failure;
         pr.caught = d.expect == Expect::ByDesign && e.own.crash.empty() && (!e.identical || e.verdict == 1);
-        pr.word = e.kind == 'c' ? (e.own.timed_out ? "TIME" : "CRASH") : e.kind ? "WRONG" : "OK";
+        pr.word = e.kind == 'c' ? e.own.word : e.kind ? "WRONG" : "OK";
         pr.cpu_seconds = e.own.cpu_seconds, pr.wall_seconds = e.own.wall_seconds;
         pr.max_rss_kb = e.own.max_rss_kb;
         if (!e.failure.empty()) {
@@ -615,8 +675,8 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
       write_file(path, r.test);
       r.invalid_path = fs::relative(path, o.out_dir).string();
       progress.clear();
-      std::printf("generator: seed %llu %s is outside the contract: %s (written to %s)\n",
-                  (unsigned long long)r.seed, r.size.c_str(), r.invalid_message.c_str(), path.c_str());
+      std::printf("generator: %s wrote a test outside the contract: %s (written to %s)\n",
+                  generator_call(L, r.seed, r.size, o.deliverable).c_str(), r.invalid_message.c_str(), path.c_str());
       std::fflush(stdout);
     });
     if (failure) stop = true;
@@ -646,17 +706,20 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
     if (!out.empty()) write_file(case_dir / "out", out);
     write_file(dir / ("got." + std::string(d->name)), s.own.out);
     write_file(dir / "original.in", f.text);
-    // The run's seed and the test's place in it, and the generator call that writes the test alone.
-    char found[200];
-    std::snprintf(found, sizeof found,
-                  "judge stress %s --seed %llu, test %d (gen_%s %llu %s), shrunk from %zu to %zu bytes", L.c_str(),
-                  (unsigned long long)o.seed, f.test, L.c_str(), (unsigned long long)f.seed, f.size.c_str(),
-                  f.text.size(), small.test.size());
+    // The run that found it and the test's place in it, and the exact generator call that writes the
+    // test alone (original.in).
+    std::string sizes;
+    for (const auto& z : o.sizes) sizes += (sizes.empty() ? "" : ",") + z;
+    const std::string found = "judge stress " + L + " --seed " + std::to_string(o.seed) + " --size " + sizes +
+                              (o.deliverable.empty() ? "" : " --deliverable " + o.deliverable) + ", test " +
+                              std::to_string(f.test) + " (" + generator_call(L, f.seed, f.size, o.deliverable) +
+                              "), shrunk from " + std::to_string(f.text.size()) + " to " +
+                              std::to_string(small.test.size()) + " bytes";
     char budget[160] = "";
     if (small.budget_spent)
       std::snprintf(budget, sizeof budget,
-                    "The shrink budget of %g s ran out after %d tries: a smaller test may fail the same way.\n",
-                    o.shrink_budget, small.tries);
+                    "The shrink budget of %g s ran out after %d %s: a smaller test may fail the same way.\n",
+                    o.shrink_budget, small.tries, small.tries == 1 ? "try" : "tries");
     write_file(case_dir / "note",
                std::string(d->name) + " (" + expect_word(d->expect) + ") fails here: " + s.failure + ".\n" +
                    "Found by " + found + ". " +
@@ -735,8 +798,8 @@ ShardFile read_shard(const fs::path& path) {
     }
   }
   if (!ended) throw bad("no \"end\" line (the run did not finish)");
-  if (s.settings.empty() || s.settings[0] != std::vector<std::string>{"format", "1"})
-    throw bad("not of format 1");
+  if (s.settings.empty() || s.settings[0] != std::vector<std::string>{"format", "2"})
+    throw bad("not of format 2");
   return s;
 }
 
@@ -810,6 +873,13 @@ int merge(const StressOptions& given, std::vector<StressRecord>* records) {
   o.require_caught = setting(first, "require-caught") == "1";
   o.require_checked = setting(first, "require-checked") == "1";
   o.checked_percent = std::atoi(setting(first, "checked").c_str());
+  o.limit = std::atof(setting(first, "limit").c_str());
+  o.sizes.clear();
+  for (size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+    comma = setting(first, "sizes").find(',', from);
+    o.sizes.push_back(setting(first, "sizes").substr(from, comma - from));
+  }
+  o.shard = 1, o.shards = 1;  // the merge prints the whole run's lines
   Table tb;
   std::map<std::string, size_t> program_index;
   for (const auto& f : first.settings) {
@@ -826,6 +896,7 @@ int merge(const StressOptions& given, std::vector<StressRecord>* records) {
   }
   if (tb.programs.empty()) throw MergeRefusal{first.path.string() + " names no program"};
   tb.first.resize(tb.programs.size());
+  print_run(o, tb.programs);
 
   struct ShrunkRow {
     size_t from, to;
@@ -878,8 +949,8 @@ int merge(const StressOptions& given, std::vector<StressRecord>* records) {
       const fs::path path = findings_folder() / ("invalid_" + L + ".in");
       std::error_code ec;
       fs::copy_file(t.invalid_path, path, fs::copy_options::overwrite_existing, ec);
-      std::printf("generator: seed %llu %s is outside the contract: %s (written to %s)\n",
-                  (unsigned long long)t.seed, t.size.c_str(), t.invalid_message.c_str(), path.c_str());
+      std::printf("generator: %s wrote a test outside the contract: %s (written to %s)\n",
+                  generator_call(L, t.seed, t.size, o.deliverable).c_str(), t.invalid_message.c_str(), path.c_str());
     });
   for (size_t p = 0; p < tb.programs.size(); ++p) {
     const FirstFailure& f = tb.first[p];
@@ -917,7 +988,7 @@ int run_stress(const StressOptions& o, std::vector<StressRecord>* records) {
   }
   const std::string L(1, o.problem);
   Tools t{o.tools_dir / ("gen_" + L), o.tools_dir / ("validate_" + L), o.tools_dir / ("check_" + L),
-          o.tools_dir / ("shrink_" + L)};
+          o.tools_dir / ("shrink_" + L), o.tool_limit > 0 ? o.tool_limit : TOOL_LIMIT_SECONDS};
   for (const auto& tool : {t.gen, t.validate, t.check, t.shrink})
     if (access(tool.c_str(), X_OK) != 0) {
       std::fprintf(stderr, "judge: missing tool %s\n", tool.c_str());

@@ -15,14 +15,15 @@
 struct StressOptions {
   char problem = 0;
   std::string deliverable;  // empty: every program of the problem
-  uint64_t seed = 1;
+  uint64_t seed = 1;  // the run's; each test's generator seed is a mix of it and the test's index
   int count = 100;
   std::vector<std::string> sizes{"tiny", "small"};
   bool require_caught = false;  // fail when a program that differs by design was never caught
   bool require_checked = false;  // fail when a program's checked share is below checked_percent
   int checked_percent = 50;      // answers the checker decided, in percent of the tests run
   std::filesystem::path bin_dir, tools_dir, out_dir;
-  double limit = 10;
+  double limit = 0;       // > 0: CPU seconds for every program (--limit); 0: the problem's limits
+  double tool_limit = 0;  // > 0: wall-clock seconds per tool run (--tool-limit); 0: the default
   int jobs = 0;  // tests (and shrink candidates) at once; 0: every available core
   double shrink_budget = tools::SHRINK_BUDGET_SECONDS;  // seconds per shrunk failure
   int shard = 1, shards = 1;                             // this run does tests i with i % shards == shard - 1

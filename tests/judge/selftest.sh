@@ -22,7 +22,7 @@ fi
 # shrink its test to the single number 7.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-table=$("$1" stress e --bin "$here/stress" --tools "$here/stress" --out "$out" --count 20 -j 2)
+table=$("$1" stress e --seed 1 --bin "$here/stress" --tools "$here/stress" --out "$out" --count 20 -j 2)
 if [ $? -ne 1 ] || [ "$(printf '%s\n' "$table" | grep -c ' ok$')" -ne 6 ] ||
    ! printf '%s\n' "$table" | grep -q '^e_minmax_queue .*FAILED'; then
   echo "judge stress: unexpected table:"; printf '%s\n' "$table"; exit 1
@@ -33,16 +33,18 @@ if [ "$(cat "$case/in")" != 7 ] || [ "$(cat "$case/out")" != 7 ]; then
 fi
 grep -q '^e_minmax_queue (identical) fails here: ' "$case/note" && grep -q 'out is the answer of amplitude' "$case/note" ||
   { echo "judge stress: the shrunk case's note does not say what it is for: $(cat "$case/note")"; exit 1; }
-# The note says how to find the test again: the run's seed and the test's number, and the generator
-# call that writes it alone (test i of a run with seed S is gen_e S+i, sizes taken in turn).
-found=$(sed -n 's/.*Found by judge stress e --seed 1, test \([0-9]*\) (gen_e \([0-9]*\) \([a-z]*\)).*/\1 \2 \3/p' "$case/note")
+# The note says how to find the test again: the run (its seed and sizes) and the test's number, and
+# the generator call that writes it alone (sizes taken in turn: test i has size i % 2).
+found=$(sed -n 's/.*Found by judge stress e --seed 1 --size tiny,small, test \([0-9]*\) (gen_e \([0-9]*\) \([a-z]*\)).*/\1 \2 \3/p' "$case/note")
 set -- "$1" $found
-if [ $# -ne 4 ] || [ "$3" -ne $(($2 + 1)) ] || ! "$here/stress/gen_e" "$3" "$4" | cmp -s - "$out/seed-1/e_minmax_queue/original.in"; then
+size=tiny
+[ $# -eq 4 ] && [ $(($2 % 2)) -eq 1 ] && size=small
+if [ $# -ne 4 ] || [ "$4" != $size ] || ! "$here/stress/gen_e" "$3" "$4" | cmp -s - "$out/seed-1/e_minmax_queue/original.in"; then
   echo "judge stress: the note does not say how to find the test again: $(cat "$case/note")"; exit 1
 fi
 set -- "$1"
 mkdir -p "$out/copy/e" && cp -r "$case" "$out/copy/e/shrunk"
 "$1" lint --cases "$out/copy" >/dev/null || { echo "judge stress: the shrunk case is not ready to copy"; exit 1; }
-"$1" stress e --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 -j 2 \
+"$1" stress e --seed 1 --deliverable e_op_tree --bin "$here/stress" --tools "$here/stress" --out "$out" --count 5 -j 2 \
   --require-caught >/dev/null || { echo "judge stress: a passing program failed"; exit 1; }
 echo "judge self-test passed"

@@ -86,6 +86,8 @@ stress e --count -5|2|--count takes a whole number from 1 to 1000000, not '-5'
 stress e --seed abc|2|--seed takes a whole number
 robust e --sample abc|2|--sample takes a whole number
 robust e --memory -1|2|--memory takes a whole number from 0
+stress e --shard 1/2|2|--shard needs --seed
+stress e --tool-limit 0|2|--tool-limit takes a number of seconds above 0
 stress e --limit soon|2|--limit takes a number of seconds above 0, not 'soon'
 stress e --size huge|2|--size takes tiny, small, medium and large
 stress e --seed 1 --seed 2|2|--seed given twice

@@ -27,7 +27,7 @@ while IFS='|' read -r what bin tool script extra want_status want; do
   [ "$bin" = - ] && bin=$stand_in
   tools "$work/tools" "$tool" "$script"
   rm -rf "$work/out"
-  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --count 20 -j 2 $extra" 2>&1)
+  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --seed 1 --count 20 -j 2 $extra" 2>&1)
   status=$?
   if [ $status -ne "$want_status" ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
     echo "stress, $what: expected status $want_status and '$want', got status $status:"; printf '%s\n' "$out"; fails=1
@@ -87,8 +87,8 @@ out=$("$judge" stress d --merge "$work/s1-1of2" "$work/s1-2of2" 2>&1)
 [ $? -eq 1 ] || { echo "merge of whole shards: expected status 1 (e_minmax_queue fails)"; fails=1; }
 
 # Two runs with one seed: the second writes beside the first.
-"$judge" stress e --bin "$stand_in" --tools "$work/tools" --out "$work/out" --count 20 >/dev/null
-"$judge" stress e --bin "$stand_in" --tools "$work/tools" --out "$work/out" --count 20 >/dev/null
+"$judge" stress e --seed 1 --bin "$stand_in" --tools "$work/tools" --out "$work/out" --count 20 >/dev/null
+"$judge" stress e --seed 1 --bin "$stand_in" --tools "$work/tools" --out "$work/out" --count 20 >/dev/null
 [ -f "$work/out/seed-1/e_minmax_queue/case/in" ] && [ -f "$work/out/seed-1.2/e_minmax_queue/case/in" ] ||
   { echo "a second stress run did not keep the first run's findings: $(ls "$work/out")"; fails=1; }
 

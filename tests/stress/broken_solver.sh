@@ -22,7 +22,7 @@ fi
 found="$bin/../broken_solver"
 rm -rf "$found"
 "$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$found" \
-  --count 200 > "$tmp/table"
+  --seed 1 --count 200 > "$tmp/table"
 status=$?
 cat "$tmp/table"
 case=$found/seed-1/e_minmax_queue/case

@@ -48,7 +48,9 @@ want=". ./e_minmax_queue ./e_minmax_queue/case ./e_minmax_queue/case/in ./e_minm
 [ "$found" = "$want" ] || { echo "stand-ins: the merged findings hold: $found"; fails=1; }
 diff -r "$tmp/fwhole/seed-5" "$tmp/fmerged/merged-seed-5" ||
   { echo "stand-ins: the merged findings differ from the whole run's"; fails=1; }
-grep -q 'judge stress e --seed 5, test 1 (gen_e 6 small)' "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note" ||
+# Test 1 of seed 5 is generated from mix(mix(5) + 1) = 16247700015443706586, mix the splitmix64 step
+# (worked in Python); the stand-in list it writes holds a 7, test 0's does not.
+grep -q 'judge stress e --seed 5 --size tiny,small, test 1 (gen_e 16247700015443706586 small)' "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note" ||
   { echo "stand-ins: the merged case is not test 1's: $(cat "$tmp/fmerged/merged-seed-5/e_minmax_queue/case/note")"; fails=1; }
 
 [ $fails -eq 0 ] && echo "merged shards print the whole run's table"
