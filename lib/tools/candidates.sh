@@ -24,3 +24,15 @@ check_candidates() {
   rm -f "$3.list"
   return $status
 }
+
+# has_candidate <candidates dir> <label> <text>: some candidate in the folder is exactly the text (a
+# printf format); one line and status 1 when none is.
+has_candidate() {
+  printf -- "$3" > "$1.want"
+  for c in "$1"/*.in; do
+    cmp -s "$c" "$1.want" && { rm -f "$1.want"; return 0; }
+  done
+  rm -f "$1.want"
+  echo "no shrink candidate of $2 is '$3'"
+  return 1
+}

@@ -1,9 +1,11 @@
 // shrink_t <input-file> <dir>: writes simpler problem T tests into <dir> as 0.in, 1.in, ... in the
 // order to try them: the first or second half of the values; each quarter, eighth, ... of them
-// removed (down to pairs); each single value removed; each value set to 0, +-1 or its half; last the
+// removed (down to pairs); each single value removed; each value set to a smaller magnitude (0, +-1,
+// its leading digits, rounded to them, its half, one step towards 0); last the
 // same test written plainly. Every candidate is a complete test with n fixed up, never the input
 // itself; at most 3,000 candidates and about 64 MB in all. Exit 3 on a usage error or a test that
 // cannot be read.
+#include "magnitudes.h"
 #include "test.h"
 #include "tool_main.h"
 
@@ -31,12 +33,11 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < n && !out.full(); i++) emit(without(i, i + 1));
   for (size_t i = 0; i < n && !out.full(); i++) {
     const int64_t v = test.a[i];
-    for (int64_t x : {int64_t(0), v < 0 ? int64_t(-1) : int64_t(1), v / 2})
-      if ((x < 0 ? -x : x) < (v < 0 ? -v : v)) {
-        t::Test candidate = test;
-        candidate.a[i] = x;
-        emit(candidate);
-      }
+    for (int64_t x : tools::toward_zero(v)) {
+      t::Test candidate = test;
+      candidate.a[i] = x;
+      emit(candidate);
+    }
   }
   emit(test);
   return 0;

@@ -1,11 +1,13 @@
 // Shrinker of problem A tests: shrink_a <input-file> <dir> writes simpler tests as <dir>/0.in, 1.in, ...
 // in the order to try them: each half of the segments and of the queries; every single segment and
 // every single query removed; the whole test moved so that its smallest x (and y) is 0, and its x and
-// y values replaced by their ranks; then each value set to 0, to half of it and one step towards 0.
+// y values replaced by their ranks; then each value set to a smaller magnitude (0, +-1, its leading
+// digits, rounded to them, its half, one step towards 0).
 // Removing segments or queries keeps a valid test valid; a candidate made by the other moves is
 // written only when it lies within the problem's contract. No candidate equals the input or an
 // earlier candidate, and the shared limits on their number and bytes hold (a test near capacity
 // gets its halves and a few removals).
+#include "magnitudes.h"
 #include "test.h"
 #include "tool_main.h"
 
@@ -63,10 +65,7 @@ void shift(Test t, bool xs) {
   offer(t, true);
 }
 
-std::vector<int64_t> simpler(int64_t v) {
-  if (v == 0) return {};
-  return {0, v / 2, v > 0 ? v - 1 : v + 1};
-}
+std::vector<int64_t> simpler(int64_t v) { return tools::toward_zero(v); }
 
 }  // namespace
 

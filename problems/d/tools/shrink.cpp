@@ -2,10 +2,12 @@
 // order to try them. Big moves first: the apex moved to x = 0, then the whole house halved (wall
 // distances and heights); then one number at a time: a wall moved onto the apex's vertical, half way
 // or one step towards it; an eave put on the ground, halved, one lower or level with the other; the
-// apex lowered to just above the higher eave, half way or one step; then the eaves given left first;
-// last the same numbers on one line. Every move shrinks |x1|, the distances or the heights, or
+// apex lowered to just above the higher eave, half way or one step; then smaller magnitudes: the
+// whole house divided by 10 and by 1000, each wall distance and height set to a smaller magnitude (its
+// leading digits, rounded to them, ...); then the eaves given left first; last the same numbers on one line. Every move shrinks |x1|, the distances or the heights, or
 // tidies the order or layout, so repeated shrinking ends. Only candidates within the problem's
 // contract are written, none equal to the input; at most a few dozen.
+#include "magnitudes.h"
 #include "test.h"
 #include "tool_main.h"
 
@@ -45,6 +47,13 @@ int main(int argc, char** argv) {
   }
   int64_t lowest = std::max(v[Y2], v[Y3]) + 1;
   for (int64_t y : {lowest, lowest + (v[Y1] - lowest) / 2, v[Y1] - 1}) with({{Y1, y}});
+  for (int64_t k : {10, 1000})
+    with({{Y1, v[Y1] / k}, {X2, x1 + (v[X2] - x1) / k}, {Y2, v[Y2] / k}, {X3, x1 + (v[X3] - x1) / k},
+          {Y3, v[Y3] / k}});
+  for (int f : {X2, X3})
+    for (int64_t nd : tools::toward_zero(v[f] - x1)) with({{f, x1 + nd}});
+  for (int f : {Y1, Y2, Y3})
+    for (int64_t y : tools::toward_zero(v[f])) with({{f, y}});
   if (v[X2] > v[X3]) with({{X2, v[X3]}, {Y2, v[Y3]}, {X3, v[X2]}, {Y3, v[Y2]}});
   with({});
 

@@ -2,12 +2,14 @@
 // order to try them: the first or second half of the queries; the first or second half of the
 // values; each quarter, eighth, ... of the values removed (down to pairs); each query alone; each
 // single value removed; each single query removed; the values shifted together towards 0
-// (amplitudes unchanged); every value and every d halved together; each value set to 0, +-1, its
-// half or a neighbour's smaller value; each d set to 0, 1, its half, or the whole amplitude when
-// larger; last the same test written plainly, then with LF line ends. Every candidate is a complete
+// (amplitudes unchanged); every value and every d halved together, then divided by 10 and by 1000
+// together (rounded down, so the order of values holds); each value set to a smaller magnitude (0,
+// +-1, its leading digits, rounded to them, its half, one step towards 0) or a neighbour's smaller
+// value; each d set to a smaller one likewise, or to the whole amplitude when smaller; last the same test written plainly, then with LF line ends. Every candidate is a complete
 // test with its counts fixed up, never the input itself; at most 3,000 candidates and about 64 MB
 // in all, so a test near the capacity gets only its big cuts. Exit 3 on a usage error or a test
 // that cannot be read.
+#include "magnitudes.h"
 #include "test.h"
 #include "tool_main.h"
 
@@ -63,10 +65,16 @@ int main(int argc, char** argv) {
     for (auto& d : c.d) d /= 2;
     emit(c);
   }
+  for (int64_t k : {10, 1000}) {  // smaller magnitudes all at once, amplitudes and d scaled alike
+    e::Test c = t;
+    for (auto& v : c.a) v = int32_t(tools::floor_div(v, k));
+    for (auto& d : c.d) d = int32_t(d / k);
+    emit(c);
+  }
   auto smaller = [](int64_t x, int64_t v) { return (x < 0 ? -x : x) < (v < 0 ? -v : v); };
   for (size_t i = 0; i < n && !full(); i++) {
     int64_t v = t.a[i];
-    std::vector<int64_t> tries{0, v < 0 ? -1 : 1, v / 2};
+    std::vector<int64_t> tries = tools::toward_zero(v);
     if (i > 0) tries.push_back(t.a[i - 1]);
     if (i + 1 < n) tries.push_back(t.a[i + 1]);
     for (int64_t x : tries)
@@ -78,7 +86,9 @@ int main(int argc, char** argv) {
   }
   for (size_t j = 0; j < q && !full(); j++) {
     int64_t d = t.d[j];
-    for (int64_t x : {int64_t(0), int64_t(1), d / 2, hi - lo})
+    std::vector<int64_t> tries = tools::toward_zero(d);
+    tries.push_back(hi - lo);
+    for (int64_t x : tries)
       if (x < d) {
         e::Test c = t;
         c.d[j] = int32_t(x);
