@@ -353,10 +353,14 @@ struct ToolRun {
   std::string out;
 };
 
-// The default wall-clock limit of one tool run. The slowest honest tool runs (a shrinker writing its
-// candidates of a large test, a checker's exhaustive method at its own limit) take well under a second
-// alone and a few seconds on a loaded machine; README.md gives the measurements.
-inline constexpr double TOOL_LIMIT_SECONDS = 10;
+// The default wall-clock limit of one tool run: the slowest honest tool run measured, shrink_e writing
+// its candidates of a large test, took 0.9 s (3 tests at once), the slowest checker 0.4 s; 5 s leaves
+// room for a loaded machine, ten times that for the sanitizer build, whose tools run slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double TOOL_LIMIT_SECONDS = 50;
+#else
+inline constexpr double TOOL_LIMIT_SECONDS = 5;
+#endif
 
 inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
                         double limit_seconds = TOOL_LIMIT_SECONDS) {

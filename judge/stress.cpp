@@ -658,7 +658,8 @@ int stress(const StressOptions& o, const Tools& t, std::vector<StressRecord>* re
           for (int seen = known_failure[p]; i < seen && !known_failure[p].compare_exchange_weak(seen, i);) {}
         }
       } catch (const ToolFailure& f) {
-        pr.tool_failure = f;
+        pr.tool_failure = f;  // the run stops here: the later programs on this test are not run
+        break;
       }
     }
     if (!failed_here) r.test.clear();
