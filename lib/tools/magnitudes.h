@@ -6,9 +6,10 @@
 
 namespace tools {
 
-// Values of smaller magnitude than v, of its sign, the simplest first: 0 and +-1; v cut to its
-// leading digits (480867998: 4, 48, 480, ...); v rounded towards 0 to its leading digits, as long as
-// v (400000000, 480000000, ...); half of v; v one step towards 0. Each once; none for v = 0.
+// Values of smaller magnitude than v, of its sign, the simplest first: 0 and +-1; v's leading digit
+// alone (480867998: 4); v with one digit fewer (48086799); v rounded towards 0 to its leading one or
+// two digits (400000000, 480000000); half of v; v one step towards 0. Each once; none for v = 0. A
+// shrinker offers them again on the test it adopts, so repeated steps reach any smaller magnitude.
 inline std::vector<int64_t> toward_zero(int64_t v) {
   std::vector<int64_t> r;
   auto add = [&](int64_t x) {
@@ -22,8 +23,8 @@ inline std::vector<int64_t> toward_zero(int64_t v) {
   add(0), add(sign);
   int64_t top = 1;  // the largest power of ten at most |v| (v / 10 keeps it from overflowing)
   while (top <= (v < 0 ? -(v / 10) : v / 10)) top *= 10;
-  for (int64_t p = top; p >= 10; p /= 10) add(v / p);
-  for (int64_t p = top; p >= 10; p /= 10) add(v / p * p);
+  if (top >= 10) add(v / top), add(v / 10), add(v / top * top);
+  if (top >= 100) add(v / (top / 10) * (top / 10));
   add(v / 2), add(v - sign);
   return r;
 }

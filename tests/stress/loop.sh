@@ -73,7 +73,8 @@ grep -q 'judge stress e --seed 3 --size small,tiny --deliverable e_minmax_queue,
   complain "note: the run is not named with its seed, sizes and program: $(cat "$note")"
 
 # --- Problem K's limits (0.75 s CPU, 1024 MiB, 256 MiB of output), not a flat 10 s: a stand-in
-# k_folder_merge that spins is stopped at the limit, in stress, in robust and in the report.
+# k_folder_merge that spins is stopped at the limit, in stress and its report, and at ten times it in
+# robust (whose inputs go beyond the largest count).
 if [ -x "$bin/gen_k" ] && [ -x "$bin/k_fibonacci_prune" ]; then
   mkdir -p "$tmp/k" "$tmp/kin"
   ln -s "$bin/k_fibonacci_prune" "$tmp/k/k_fibonacci_prune"
@@ -88,8 +89,8 @@ if [ -x "$bin/gen_k" ] && [ -x "$bin/k_fibonacci_prune" ]; then
     complain "limits: the stress report does not give K's limits and the TIME: $(head -c 400 "$tmp/kr/stress-k.json")"
   echo 5 > "$tmp/kin/five"
   out=$("$judge" robust k --deliverable k_folder_merge --bin "$tmp/k" --inputs "$tmp/kin" --out "$tmp/kro" 2>&1)
-  printf '%s' "$out" | grep -q 'FAILED five: over the limit of 0.75 s of CPU time' ||
-    complain "limits: judge robust did not hold k_folder_merge to K's 0.75 s:"$(printf '\n%s' "$out")
+  printf '%s' "$out" | grep -q 'FAILED five: over the limit of 7.5 s of CPU time' ||
+    complain "limits: judge robust did not hold k_folder_merge to ten times K's 0.75 s:"$(printf '\n%s' "$out")
 fi
 
 # --- Tools that block or spin: a TOOL FAILURE within --tool-limit, naming the tool, its call and the limit.
