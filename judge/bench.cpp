@@ -16,6 +16,8 @@
 // memory counts the pages it shares with the judge, so a large judge would inflate every figure.
 // json.h first: declared before <iomanip>, its unqualified quoted() cannot meet std::quoted.
 #include "report/json.h"
+#include "command.h"
+#include "parallel.h"
 #include "report_files.h"
 #include "bench.h"
 #include "process.h"
@@ -589,3 +591,43 @@ int run_bench(const BenchOptions& o) {
   if (!written) return 2;
   return failures ? 1 : 0;
 }
+
+static const char BENCH_USAGE[] =
+    "usage: judge bench DIR... [options]\n"
+    "Times every program that <test>.run names on <test>.in, for each test of each DIR (bench/README.md\n"
+    "describes the files).\n"
+    "  --problem L            only problem L's programs\n"
+    "  --deliverable NAME     only that program\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --baseline-bin DIR     a baseline build's programs, timed in turn with the new ones\n"
+    "  --runs N               runs per program, test and side (default 5)\n"
+    "  --limit SECONDS        CPU time per run (default 300); the wall clock ends a run that waits\n"
+    "                         at 3 x that + 10 s\n"
+    "  --margin-limit SECONDS the time each program's slowest run is set against (default: its\n"
+    "                         problem's time limit)\n"
+    "  -j N, --jobs N         programs timed at once (default: every core this process may use)\n"
+    "  --report DIR           DIR/bench.json, bench.xml and the page index.html written\n";
+
+int bench_main(const std::vector<std::string>& args) {
+  CommandLine c(args, 1,
+                {"--problem=", "--deliverable=", "--bin=", "--baseline-bin=", "--runs=", "--limit=", "-j=",
+                 "--jobs=", "--margin-limit=", "--report="},
+                BENCH_USAGE, "judge bench");
+  if (c.positional().empty()) c.fail("judge bench takes one or more directories of tests");
+  BenchOptions o;
+  for (const auto& dir : c.positional()) {
+    o.dirs.push_back(fs::absolute(dir));
+    if (!fs::is_directory(o.dirs.back())) c.fail("no directory " + o.dirs.back().string());
+  }
+  if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+  if (c.has("--baseline-bin")) o.baseline_dir = fs::absolute(c.text("--baseline-bin"));
+  o.runs = int(c.integer("--runs", 5, 1, 1000));
+  o.limit = c.seconds("--limit", 300);
+  o.jobs = c.jobs(default_jobs());
+  o.margin_limit = c.seconds("--margin-limit", 0);
+  if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
+  return run_bench(o);
+}
+

@@ -3,6 +3,8 @@
 // commit of the source. A wrong answer, one the checker cannot decide and a run that fails are
 // refused with the reason, and nothing is written.
 #include "bless.h"
+#include "command.h"
+#include "parallel.h"
 
 #include "source_commit.h"
 #include "tool_status.h"
@@ -113,4 +115,34 @@ int run_bless(const BlessOptions& o) {
   }
   std::fflush(stdout);
   return refused ? 1 : 0;
+}
+
+static const char BLESS_USAGE[] =
+    "usage: judge bless CASE... [options]\n"
+    "Runs the problem's reference on each case's in and, once the problem's checker accepts the answer,\n"
+    "writes it as the case's out, with a line in its note naming the program and the source commit.\n"
+    "A CASE is a name, L/NAME, or a glob of either, as --case takes them.\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (needed: the package's own cases are\n"
+    "                         written by hand)\n"
+    "  --program NAME         that program's answer, written as out.NAME (a program that differs on purpose)\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --tools DIR            the checkers (default: this judge's folder)\n";
+
+int bless_main(const std::vector<std::string>& args) {
+  CommandLine c(args, 1, {"--cases=", "--program=", "--bin=", "--tools="}, BLESS_USAGE, "judge bless");
+  if (c.positional().empty()) c.fail("judge bless takes one or more cases (names, letter/name forms or globs)");
+  if (!c.has("--cases"))
+    c.fail("judge bless writes only a case tree kept elsewhere (--cases DIR): the package's own cases are written by hand");
+  BlessOptions o;
+  o.cases_dir = c.text("--cases");
+  if (!fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+  o.patterns = c.positional();
+  if (c.has("--program")) {
+    const std::string name = deliverable_name(c, c.text("--program"), "");
+    for (const auto& d : DELIVERABLES)
+      if (name == d.name) o.program = &d;
+  }
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+  o.tools_dir = fs::absolute(c.text("--tools", own_directory().string()));
+  return run_bless(o);
 }

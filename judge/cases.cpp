@@ -3,10 +3,12 @@
 // over -j threads and reported in a fixed order: per problem a matrix of the cases that did not pass
 // everywhere, the failures' details, and per program its slowest case against the limit.
 #include "cases.h"
+#include "lint.h"
+#include "command.h"
 
 #include "report/json.h"
 #include "parallel.h"
-#include "report_files.h"
+#include "report_rows.h"
 #include "tool_status.h"
 
 #include <fnmatch.h>
@@ -195,69 +197,43 @@ std::string limits_text(const Problem& p) {
 bool write_cases_report(const CasesOptions& o, const ReportStamp& stamp, const std::string& problems,
                         const std::vector<Job>& jobs, const std::vector<const Deliverable*>& programs,
                         const std::vector<Margin>& margins) {
-  report::Json j;
-  j.begin_object().field("kind", "cases").field("title", "judge: cases");
-  stamp_fields(j, stamp);
-  j.field("jobs", o.jobs).key("problems").begin_array();
+  Report r{"cases", "judge: cases", "cases", stamp, [&](report::Json& j) { j.field("jobs", o.jobs); }, {}, {}, {}};
   for (char p : problems) {
     const Problem& pr = problem_of(p);
-    j.begin_object().field("letter", std::string(1, p)).field("time_limit_s", pr.time_limit_ms / 1000.0 * TIME_FACTOR);
-    j.field("memory_mib", SANITIZED ? 0 : pr.memory_mib).field("output_mib", pr.output_mib);
-    j.key("programs").begin_array();
+    ReportProblem rp{std::string(1, p), pr.time_limit_ms / 1000.0 * TIME_FACTOR, SANITIZED ? 0 : pr.memory_mib,
+                     pr.output_mib, {}, {}};
     for (const Deliverable* d : programs)
-      if (d->problem == p) j.value(d->name);
-    j.end_array().key("cases").begin_array();
-    std::vector<std::string> seen;
-    for (const Job& r : jobs)
-      if (r.d->problem == p && (seen.empty() || seen.back() != r.c->name)) seen.push_back(r.c->name), j.value(r.c->name);
-    j.end_array().end_object();
+      if (d->problem == p) rp.programs.push_back(d->name);
+    for (const Job& j : jobs)
+      if (j.d->problem == p && (rp.cases.empty() || rp.cases.back() != j.c->name)) rp.cases.push_back(j.c->name);
+    r.problems.push_back(rp);
   }
-  j.end_array().key("runs").begin_array();
-  int ok = 0, expected_time = 0;
-  for (const Job& r : jobs) {
-    ok += r.v.word == "OK", expected_time += r.expected() && r.v.word == "TIME";
-    j.begin_object().field("problem", std::string(1, r.d->problem)).field("program", r.d->name);
-    j.field("case", r.c->name).field("verdict", r.v.word).field("expected", r.expected()).field("detail", r.v.detail);
-    j.field("cpu_s", r.run.cpu_seconds).field("wall_s", r.run.seconds).field("peak_kb", r.run.max_rss_kb);
-    j.field("limit_s", r.limits.cpu_seconds).end_object();
+  for (const Job& j : jobs) {
+    ReportRun run;
+    run.problem = std::string(1, j.d->problem), run.program = j.d->name, run.case_name = j.c->name;
+    run.verdict = j.v.word, run.detail = j.v.detail, run.expected = j.expected();
+    run.cpu_s = j.run.cpu_seconds, run.wall_s = j.run.seconds, run.peak_kb = j.run.max_rss_kb;
+    run.limit_s = j.limits.cpu_seconds;
+    r.runs.push_back(run);
   }
-  j.end_array().key("margins").begin_array();
-  for (const Margin& m : margins) {
-    j.begin_object().field("problem", std::string(1, m.d->problem)).field("program", m.d->name);
-    j.field("passed", m.passed).field("runs", m.runs).field("slow", m.d->slow);
-    if (m.slowest) {
-      j.field("slowest_case", m.slowest->c->name).field("slowest_cpu_s", m.slowest->run.cpu_seconds);
-      j.field("limit_s", m.slowest->limits.cpu_seconds).key("margin");
-      // A run out of time has no margin: it had not ended at its limit.
-      if (m.slowest->run.cpu_seconds > 0 && m.slowest->v.word != "TIME")
-        j.value(m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds);
-      else j.null();
-    } else {  // no run passed: nothing to measure
-      j.field("slowest_case", "").key("slowest_cpu_s").null().key("limit_s").null().key("margin").null();
+  r.margins = [&](report::Json& j) {
+    for (const Margin& m : margins) {
+      j.begin_object().field("problem", std::string(1, m.d->problem)).field("program", m.d->name);
+      j.field("passed", m.passed).field("runs", m.runs).field("slow", m.d->slow);
+      if (m.slowest) {
+        j.field("slowest_case", m.slowest->c->name).field("slowest_cpu_s", m.slowest->run.cpu_seconds);
+        j.field("limit_s", m.slowest->limits.cpu_seconds).key("margin");
+        // A run out of time has no margin: it had not ended at its limit.
+        if (m.slowest->run.cpu_seconds > 0 && m.slowest->v.word != "TIME")
+          j.value(m.slowest->limits.cpu_seconds / m.slowest->run.cpu_seconds);
+        else j.null();
+      } else {  // no run passed: nothing to measure
+        j.field("slowest_case", "").key("slowest_cpu_s").null().key("limit_s").null().key("margin").null();
+      }
+      j.field("warning", m.warning).end_object();
     }
-    j.field("warning", m.warning).end_object();
-  }
-  int failed = 0;
-  for (const Job& r : jobs) failed += !r.expected();
-  j.end_array().key("summary").begin_object().field("runs", int(jobs.size())).field("ok", ok);
-  j.field("failed", failed).field("expected_time", expected_time).end_object().end_object();
-
-  std::vector<report::TestSuite> suites;
-  for (char p : problems) {
-    report::TestSuite s{std::string("cases.") + p, {}};
-    for (const Job& r : jobs) {
-      if (r.d->problem != p) continue;
-      report::TestCase t;
-      t.classname = std::string("cases.") + p + "." + r.d->name;
-      t.name = r.c->name;
-      t.seconds = r.run.seconds;
-      if (!r.expected()) t.failure_type = r.v.word, t.failure_message = r.v.word + ": " + r.v.detail;
-      else if (r.v.word == "TIME") t.system_out = "TIME, expected of this exhaustive program: " + r.v.detail;
-      s.cases.push_back(t);
-    }
-    suites.push_back(s);
-  }
-  return write_report_files(o.report_dir, "cases", j.text(), suites);
+  };
+  return write_report(o.report_dir, r);
 }
 
 }  // namespace
@@ -538,4 +514,103 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   std::printf("%s\n", failed ? paint(total + " -- FAILED", RED).c_str() : paint(total, GREEN).c_str());
   if (!o.report_dir.empty() && !write_cases_report(o, stamp, problems, jobs, programs, margins)) return 2;
   return failed ? 1 : 0;
+}
+
+const char CASES_OPTIONS[] =
+    "\n"
+    "Options of a run on the cases:\n"
+    "  --problem L            only problem L (default: every problem of this build)\n"
+    "  --deliverable NAME     only that program\n"
+    "  --case PATTERN         only the cases named NAME or L/NAME, or matching a glob of either;\n"
+    "                         may be given again (a case any pattern matches)\n"
+    "  --cases DIR            the case tree DIR/<letter>/<case>/ (default: each problem's own cases)\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --tools DIR            the checkers, for programs free in their answer (default: this judge's folder)\n"
+    "  -j N, --jobs N         runs at once (default: every core this process may use, or JUDGE_JOBS)\n"
+    "  --verbose              one row per run as well\n"
+    "  --report DIR           DIR/cases.json, cases.xml and the page index.html written\n"
+    "  --limit SECONDS        CPU time per run (default: the case's `limit`, else the problem's)\n"
+    "  --memory MIB           address space per run, 0 for none (default: the case's `memory`, else\n"
+    "                         the problem's)\n";
+
+
+struct Options {
+  std::string problem, deliverable;
+  fs::path bin_dir;
+};
+
+static std::vector<const Deliverable*> selected(const Options& o) {
+  std::vector<const Deliverable*> r;
+  for (const auto& d : DELIVERABLES)
+    if ((o.problem.empty() || o.problem[0] == d.problem) &&
+        (o.deliverable.empty() || o.deliverable == d.name))
+      r.push_back(&d);
+  if (r.empty()) {
+    std::fprintf(stderr, "judge: no deliverable matches (see judge list)\n");
+    std::exit(2);
+  }
+  // Programs of another build (--bin) are all there; this build's own directory holds its problems.
+  if (fs::absolute(o.bin_dir) == own_directory()) {
+    const size_t all = r.size();
+    std::erase_if(r, [](const Deliverable* d) { return !built(d->problem); });
+    if (r.size() < all && o.problem.empty() && o.deliverable.empty())  // never silent about a problem left out
+      std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS); the others are not judged\n",
+                   BUILT_PROBLEMS);
+  }
+  if (r.empty()) {
+    std::fprintf(stderr, "judge: this build holds only problems '%s' (configured with -DPROBLEMS)\n",
+                 BUILT_PROBLEMS);
+    std::exit(2);
+  }
+  return r;
+}
+
+int cases_main(const std::vector<std::string>& args, const char* usage) {
+  CommandLine c(args, 0,
+                {"--problem=", "--deliverable=", "--case=+", "--cases=", "--bin=", "--tools=", "-j=", "--jobs=",
+                 "--verbose", "--report=", "--limit=", "--memory="},
+                usage);
+  if (!c.positional().empty()) c.fail("unexpected word " + c.positional()[0]);
+  Options o;
+  if (c.has("--problem")) o.problem = std::string(1, problem_letter(c, c.text("--problem")));
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problem);
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));  // programs run elsewhere
+  CasesOptions co;
+  co.case_patterns = c.texts("--case");
+  co.cases_dir = c.text("--cases", "");
+  co.bin_dir = o.bin_dir;
+  co.tools_dir = fs::absolute(c.text("--tools", own_directory().string()));
+  co.jobs = c.jobs(default_jobs());
+  co.verbose = c.has("--verbose");
+  if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
+  co.limit_seconds = c.seconds("--limit", 0);
+  co.memory_mib = c.mebibytes("--memory", -1);
+  if (!co.cases_dir.empty() && !fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());
+  const auto programs = selected(o);
+  // A wrong case must not pass silently: a mistake in the cases of a problem this run judges stops
+  // it. The other problems' cases are not run, so their mistakes are one warning line per problem
+  // (and a folder that is no problem's stops only a run of every problem).
+  std::string judged;
+  for (const auto* d : programs)
+    if (judged.find(d->problem) == std::string::npos) judged += d->problem;
+  const bool every_problem = o.problem.empty() && o.deliverable.empty();
+  std::vector<std::string> errors;
+  std::map<std::string, std::vector<std::string>> elsewhere;
+  for (const auto& m : lint_cases(co.cases_dir)) {
+    const bool problem = std::any_of(std::begin(PROBLEMS), std::end(PROBLEMS),
+                                     [&](const Problem& p) { return m.letter == std::string(1, p.letter); });
+    if (problem ? judged.find(m.letter) != std::string::npos : every_problem) errors.push_back(m.text);
+    else elsewhere[m.letter].push_back(m.text);
+  }
+  for (const auto& [letter, list] : elsewhere)
+    std::fprintf(stderr, "judge: warning: %s (%s in the cases of '%s', which this run does not judge; judge lint lists them)\n",
+                 list[0].c_str(), list.size() == 1 ? "a mistake" : (std::to_string(list.size()) + " mistakes").c_str(),
+                 letter.c_str());
+  if (!errors.empty()) {
+    for (const auto& e : errors) std::fprintf(stderr, "judge: %s\n", e.c_str());
+    std::fprintf(stderr, "judge: %zu mistake%s in the case folders; nothing was run\n", errors.size(),
+                 errors.size() == 1 ? "" : "s");
+    return 2;
+  }
+  return run_cases(co, programs);
 }

@@ -10,12 +10,13 @@
 // "Assertion failed: " line. Anything else fails: a signal, another status (99 is a sanitizer report on
 // the sanitizer build), a sanitizer message, a hang.
 #include "robust.h"
+#include "command.h"
 #include "cases.h"
 
 #include "report/json.h"
 #include "parallel.h"
 #include "process.h"
-#include "report_files.h"
+#include "report_rows.h"
 
 #include <signal.h>
 
@@ -287,46 +288,85 @@ int run_robust(const RobustOptions& o) {
   if (verdicts) std::fclose(verdicts);
   std::printf("%s\n", failures ? "FAILURES ABOVE" : "every program passed every bad input");
   if (!o.report_dir.empty()) {
-    report::Json js;
-    js.begin_object().field("kind", "robust").field("title", "judge robust: bad inputs");
-    stamp_fields(js, stamp);
-    js.field("jobs", o.jobs).key("problems").begin_array();
+    Report r{"robust", "judge robust: bad inputs", "robust", stamp, [&](report::Json& js) { js.field("jobs", o.jobs); },
+             {}, {}, {}};
     for (char p : o.problems) {
       Limits problem{};
       for (const auto& d : DELIVERABLES)
         if (d.problem == p && (!d.slow || problem.cpu_seconds == 0)) problem = robust_limits(d, o);
-      js.begin_object().field("letter", std::string(1, p)).field("time_limit_s", problem.cpu_seconds);
-      js.field("memory_mib", problem.memory_mb).field("output_mib", problem.output_bytes >> 20).key("programs").begin_array();
+      ReportProblem rp{std::string(1, p), problem.cpu_seconds, problem.memory_mb, problem.output_bytes >> 20, {}, {}};
       for (const auto& d : DELIVERABLES)
-        if (d.problem == p && (o.deliverable.empty() || o.deliverable == d.name)) js.value(d.name);
-      js.end_array().key("cases").begin_array();
-      for (const auto& in : corpora[p]) js.value(in.what);
-      js.end_array().end_object();
+        if (d.problem == p && (o.deliverable.empty() || o.deliverable == d.name)) rp.programs.push_back(d.name);
+      for (const auto& in : corpora[p]) rp.cases.push_back(in.what);
+      r.problems.push_back(rp);
     }
-    js.end_array().key("runs").begin_array();
-    int ok = 0;
-    std::vector<report::TestSuite> suites;
     for (const Job& j : jobs) {
-      const std::string what = j.input == SIZE_MAX ? "(not run)" : corpora[j.problem][j.input].what;
-      const std::string word = j.input == SIZE_MAX ? "MISSING" : verdict_word(j);
-      ok += word == "OK";
-      js.begin_object().field("problem", std::string(1, j.problem)).field("program", j.d->name).field("case", what);
-      js.field("verdict", word).field("expected", word == "OK").field("detail", j.out.detail);
-      js.field("cpu_s", j.run.cpu_seconds).field("wall_s", j.run.seconds).field("peak_kb", j.run.max_rss_kb);
-      js.field("limit_s", robust_limits(*j.d, o).cpu_seconds).end_object();
-      if (suites.empty() || suites.back().name != std::string("robust.") + j.problem)
-        suites.push_back({std::string("robust.") + j.problem, {}});
-      report::TestCase t;
-      t.classname = std::string("robust.") + j.problem + "." + j.d->name;
-      t.name = what;
-      t.seconds = j.run.seconds;
-      if (word != "OK") t.failure_type = word, t.failure_message = word + ": " + j.out.detail;
-      suites.back().cases.push_back(t);
+      ReportRun run;
+      run.problem = std::string(1, j.problem), run.program = j.d->name;
+      run.case_name = j.input == SIZE_MAX ? "(not run)" : corpora[j.problem][j.input].what;
+      run.verdict = j.input == SIZE_MAX ? "MISSING" : verdict_word(j);
+      run.expected = run.verdict == "OK", run.detail = j.out.detail;
+      run.cpu_s = j.run.cpu_seconds, run.wall_s = j.run.seconds, run.peak_kb = j.run.max_rss_kb;
+      run.limit_s = robust_limits(*j.d, o).cpu_seconds;
+      r.runs.push_back(run);
     }
-    js.end_array().key("margins").begin_array().end_array();
-    js.key("summary").begin_object().field("runs", int(jobs.size())).field("ok", ok);
-    js.field("failed", int(jobs.size()) - ok).field("expected_time", 0).end_object().end_object();
-    if (!write_report_files(o.report_dir, "robust", js.text(), suites)) return 2;
+    if (!write_report(o.report_dir, r)) return 2;
   }
   return failures ? 1 : 0;
 }
+
+static const char ROBUST_USAGE[] =
+    "usage: judge robust [L ...] [options]   (default: every problem of this build)\n"
+    "  --deliverable NAME     only that program\n"
+    "  --sample N             a seeded sample of N bad inputs per problem (default: all of them)\n"
+    "  --seed S               the sample's seed (default 1)\n"
+    "  --write DIR            the corpus kept in DIR/<letter>/\n"
+    "  --bin DIR              the programs (default: this judge's folder)\n"
+    "  --cases DIR            the case tree the corpus is derived from (default: each problem's own)\n"
+    "  --out DIR              each failing input kept under DIR/<program>/ (default: robust/ beside\n"
+    "                         this judge's folder)\n"
+    "  --limit SECONDS        CPU time per run (default: ten times the problem's limit, as the bad\n"
+    "                         inputs go far beyond its largest test)\n"
+    "  --memory MIB           address space per run, 0 for none (default: the problem's limit)\n"
+    "  --inputs DIR           the files of DIR judged instead of the derived corpus\n"
+    "  --verdicts FILE        one line per run written to FILE, for scripts\n"
+    "  -j N, --jobs N         runs at once (default: every core this process may use)\n"
+    "  --report DIR           DIR/robust.json, robust.xml and the page index.html written\n";
+
+int robust_main(const std::vector<std::string>& args) {
+  CommandLine c(args, 1,
+                {"--deliverable=", "--sample=", "--seed=", "--write=", "--bin=", "--cases=", "--out=",
+                 "--limit=", "--memory=", "--inputs=", "--verdicts=", "-j=", "--jobs=", "--report="},
+                ROBUST_USAGE, "judge robust");
+  RobustOptions o;
+  for (const auto& word : c.positional()) {
+    char p = problem_letter(c, word);
+    if (o.problems.find(p) != std::string::npos) c.fail("problem " + word + " given twice");
+    o.problems += p;
+  }
+  if (c.has("--deliverable")) o.deliverable = deliverable_name(c, c.text("--deliverable"), o.problems);
+  o.sample = int(c.integer("--sample", 0, 1, 1000000));
+  o.seed = uint64_t(c.integer("--seed", 1, 0, INT64_MAX));
+  o.write_dir = c.text("--write");
+  o.bin_dir = fs::absolute(c.text("--bin", own_directory().string()));
+  o.cases_dir = c.text("--cases", "");
+  o.out_dir = fs::absolute(c.text("--out", (own_directory().parent_path() / "robust").string()));
+  o.limit = c.seconds("--limit", 0);
+  o.memory_mb = c.mebibytes("--memory", -1);
+  if (c.has("--inputs")) {
+    o.inputs_dir = fs::absolute(c.text("--inputs"));
+    if (!fs::is_directory(o.inputs_dir)) c.fail("no directory " + o.inputs_dir.string());
+  }
+  if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
+  if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
+  o.jobs = c.jobs(default_jobs());
+  if (!o.cases_dir.empty() && !fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
+  const bool own_build = o.bin_dir == own_directory();
+  if (o.problems.empty())
+    for (const auto& d : DELIVERABLES)
+      if (o.problems.find(d.problem) == std::string::npos && (!own_build || built(d.problem)) &&
+          (o.deliverable.empty() || o.deliverable == d.name))
+        o.problems += d.problem;
+  return run_robust(o);
+}
+

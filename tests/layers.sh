@@ -6,7 +6,8 @@
 #   report/              the judge's report files: itself and its generated page assets
 #   problems/*/solvers/  a problem's programs: their own folder, lib/solver and the problem's facts.h
 #   problems/*/tools/    a problem's tools: their own folder, lib/tools, lib/protocol and facts.h
-#   judge/               the judge: itself, lib/protocol, report/ and the generated registry rows
+#   judge/               the judge: itself (a subcommand's folder, judge/stress/, its own too), lib/protocol,
+#                        report/ and the generated registry rows
 # So no solver includes judge or tool code, no tool includes a solver or the judge, and nothing
 # includes upward. Every quoted include is resolved against its layer's folders only (a relative
 # "../" include is never allowed). Tests may include any layer and are not checked.
@@ -43,8 +44,8 @@ for dir in "$src"/problems/*/; do
   done
 done
 # The judge names report headers by their folder ("report/json.h").
-for f in "$src"/judge/*.h "$src"/judge/*.cpp; do check "$f" "registry_rows.h" "$src/judge" "$src/lib/protocol" "$src"; done
-for f in "$src"/judge/*.h "$src"/judge/*.cpp; do
+for f in "$src"/judge/*.h "$src"/judge/*.cpp "$src"/judge/*/*.h "$src"/judge/*/*.cpp; do check "$f" "registry_rows.h" "$src/judge" "$(dirname "$f")" "$src/lib/protocol" "$src"; done
+for f in "$src"/judge/*.h "$src"/judge/*.cpp "$src"/judge/*/*.h "$src"/judge/*/*.cpp; do
   sed -n 's/^#include "\([^"]*\/[^"]*\)".*/\1/p' "$f" | grep -v '^report/' | while read -r inc; do
     echo "${f#$src/} includes \"$inc\": the judge reaches other folders only through report/"
   done
