@@ -51,11 +51,14 @@ static bool write_stress_report(const fs::path& dir, const StressOptions& o, con
   Limits problem{};
   for (const auto& d : DELIVERABLES)
     if (d.problem == o.problem && (!d.slow || problem.cpu_seconds == 0)) problem = problem_limits(d, o.limit);
-  // The run's settings, as `judge stress` takes them again.
+  // The run's settings, as `judge stress` takes them again (a merge reads them from its shard files).
   auto settings = [&](report::Json& j) {
-    j.field("seed", o.seed).field("count", o.count).key("sizes").begin_array();
-    for (const auto& z : o.sizes) j.value(z);
-    j.end_array().field("out", o.out_dir.string()).field("jobs", o.jobs);
+    if (o.merge.empty()) {
+      j.field("seed", o.seed).field("count", o.count).key("sizes").begin_array();
+      for (const auto& z : o.sizes) j.value(z);
+      j.end_array();
+    }
+    j.field("out", o.out_dir.string()).field("jobs", o.jobs);
   };
   Report r{"stress", "judge stress " + L, "stress-" + L, stamp, settings, {}, {}, {}};
   ReportProblem rp{L, problem.cpu_seconds, problem.memory_mb, problem.output_bytes >> 20, {}, {}};

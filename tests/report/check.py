@@ -3,11 +3,13 @@
 the JUnit file written next to it.
 
 usage: check.py [--real] OUT_DIR
+       check.py --target OUT_DIR    prints the id of the cell a stress failure at the top links to
 With --real the reports are a real run's (the judge's own files): only what holds for any report is
 checked, not the hand-made fixture's particular contents (an unreadable file, an unknown kind, the
-fixture's colours and JUnit counts); every *.xml there must parse as JUnit.
+fixture's colours and JUnit counts, the values worked by hand); every *.xml there must parse as JUnit.
 OUT_DIR holds the reports (*.json), index.html, dom.html (the DOM after the page's script ran),
-shot.png (a screenshot) and junit.xml. Prints every mismatch; exit 1 when there is any.
+shot.png (a screenshot), junit.xml, and for the fixture dom-target.html (the DOM of the page opened
+at the cell named in OUT_DIR/target). Prints every mismatch; exit 1 when there is any.
 """
 import html.parser
 import json
@@ -552,7 +554,7 @@ def check_changes(name, report, previous, elements):
         fail(f"{name}: time changes shown {times}, want {want_t}")
     if "more than 1.5× and more than 20 ms" not in box.text:
         fail(f"{name}: the changes view does not state the noise rule")
-    if not want_v and not box.walk() or (not want_v and not any("no-verdict-change" in e.classes() for e in box.walk())):
+    if not want_v and not any("no-verdict-change" in e.classes() for e in box.walk()):
         fail(f"{name}: no verdict changed, and the view does not say so")
 
 
@@ -568,7 +570,7 @@ FIXTURE_STRESS = {
 }
 
 
-def check_stress(name, report, elements, out):
+def check_stress(name, report, elements):
     tables = [e for e in elements if e.tag == "table" and "stress-summary" in e.classes() and e.attrs.get("data-report") == name]
     letters = sorted({r["problem"] for r in report.get("runs", [])})
     if sorted(t.attrs.get("data-problem") for t in tables) != letters:
@@ -820,7 +822,7 @@ def main():
             continue
         kind = report.get("kind")
         if kind == "stress":
-            check_stress(name, report, elements, out)
+            check_stress(name, report, elements)
         if kind in VERDICT_KINDS:
             check_verdicts(name, report, elements)
         elif kind == "bench":
