@@ -150,6 +150,11 @@ function(program name)
     target_compile_definitions(${name} PRIVATE DELIVERABLE="${name}" ${D_DEFINES})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/lib/solver ${GENERATED_DIR}/${CURRENT_PROBLEM})
     set_property(GLOBAL APPEND PROPERTY DELIVERABLES ${name})
+    # The standard-stream build of the same program, bin/stdio/<name> (DELIVERABLE_STDIO, deliverable.h).
+    add_executable(${name}_stdio ${dir}/${D_SOURCE} ${CMAKE_SOURCE_DIR}/lib/solver/alloc_failure.cpp)
+    target_compile_definitions(${name}_stdio PRIVATE DELIVERABLE="${name}" DELIVERABLE_STDIO=1 ${D_DEFINES})
+    target_include_directories(${name}_stdio PRIVATE ${CMAKE_SOURCE_DIR}/lib/solver ${GENERATED_DIR}/${CURRENT_PROBLEM})
+    set_target_properties(${name}_stdio PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/stdio)
   endif()
 endfunction()
 

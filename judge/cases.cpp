@@ -304,7 +304,7 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
   std::vector<Job> jobs;
   for (const Case& c : cases)
     for (const auto* d : programs)
-      if (d->problem == c.name[0] && applies(c, *d)) {
+      if (d->problem == c.name[0] && applies(c, *d) && (!o.stdio || fs::exists(c.dir / "in"))) {
         Job j;
         j.c = &c, j.d = d, j.limits = case_limits(c, *d, o.limit_seconds, o.memory_mib);
         j.compared = checks_output(c, *d);
@@ -398,7 +398,10 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
           std::lock_guard<std::mutex> lock(ended_lock);
           began[i] = since_start();
         }
-        j.v = judge_case(*j.c, *j.d, o.bin_dir / j.d->name, o.tools_dir, j.limits, j.run);
+        Deliverable d = *j.d;
+        if (o.stdio) d.io = Io::Console;
+        const fs::path binary = (o.stdio ? o.bin_dir / "stdio" : o.bin_dir) / d.name;
+        j.v = judge_case(*j.c, d, binary, o.tools_dir, j.limits, j.run);
         std::lock_guard<std::mutex> lock(ended_lock);
         took[i] = since_start() - began[i];
       },
@@ -531,7 +534,9 @@ const char CASES_OPTIONS[] =
     "  --report DIR           DIR/cases.json, cases.xml and the page index.html written\n"
     "  --limit SECONDS        CPU time per run (default: the case's `limit`, else the problem's)\n"
     "  --memory MIB           address space per run, 0 for none (default: the case's `memory`, else\n"
-    "                         the problem's)\n";
+    "                         the problem's)\n"
+    "  --stdio                the standard-stream build (<bin>/stdio/), every program on standard input\n"
+    "                         and output; cases without an input are left out\n";
 
 
 struct Options {
@@ -568,7 +573,7 @@ static std::vector<const Deliverable*> selected(const Options& o) {
 int cases_main(const std::vector<std::string>& args, const char* usage) {
   CommandLine c(args, 0,
                 {"--problem=", "--deliverable=", "--case=+", "--cases=", "--bin=", "--tools=", "-j=", "--jobs=",
-                 "--verbose", "--report=", "--limit=", "--memory="},
+                 "--verbose", "--report=", "--limit=", "--memory=", "--stdio"},
                 usage);
   if (!c.positional().empty()) c.fail("unexpected word " + c.positional()[0]);
   Options o;
@@ -582,6 +587,7 @@ int cases_main(const std::vector<std::string>& args, const char* usage) {
   co.tools_dir = fs::absolute(c.text("--tools", own_directory().string()));
   co.jobs = c.jobs(default_jobs());
   co.verbose = c.has("--verbose");
+  co.stdio = c.has("--stdio");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
   co.limit_seconds = c.seconds("--limit", 0);
   co.memory_mib = c.mebibytes("--memory", -1);

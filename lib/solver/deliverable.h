@@ -3,13 +3,25 @@
 // with the fixed expression, file and line that the program's contract gives. DELIVERABLE is the
 // program's name (set by the build). Every failure here ends the process with status 1 (an assertion
 // stop: abort()); the refusals come before any answer is written, so the output file stays empty.
+//
+// DELIVERABLE_STDIO=1 (the standard-stream build, build/bin/stdio/<name>): the program reads standard
+// input and writes standard output as they are given, and opens no file; everything else, its output
+// bytes included, is the file build's. No input is then an empty standard input, so the file build's
+// "cannot open" messages have no counterpart there.
 #pragma once
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef DELIVERABLE_STDIO
+#define DELIVERABLE_STDIO 0
+#endif
+
 namespace deliverable {
+
+// True in the standard-stream build: the problem's files are never opened.
+inline constexpr bool STANDARD_STREAMS = DELIVERABLE_STDIO != 0;
 
 // One line "<name>: <message>" on standard error, then status 1 (streams flushed, as by return from main).
 [[noreturn]] __attribute__((format(printf, 1, 2))) inline void fail(const char* format, ...) {
@@ -27,11 +39,20 @@ namespace deliverable {
   fail("%s = %" PRId64 " exceeds the limit of %" PRId64, what, value, limit);
 }
 
+// Standard input, or output, reopened on one of the problem's files; whether that worked. In the
+// standard-stream build the stream is left as it is, and that always works.
+inline bool open_input(const char* name) {
+  return STANDARD_STREAMS || std::freopen(name, "r", stdin) != nullptr;
+}
+inline bool open_output(const char* name) {
+  return STANDARD_STREAMS || std::freopen(name, "w", stdout) != nullptr;
+}
+
 // Standard input and output reopened on the problem's files. The output file is created (emptied)
 // even when the input cannot be opened, so a judge never reads an earlier run's answer.
 inline void reopen_standard_streams(const char* in_name, const char* out_name) {
-  const bool in_ok = std::freopen(in_name, "r", stdin) != nullptr;
-  const bool out_ok = std::freopen(out_name, "w", stdout) != nullptr;
+  const bool in_ok = open_input(in_name);
+  const bool out_ok = open_output(out_name);
   if (!in_ok) fail("cannot open %s", in_name);
   if (!out_ok) fail("cannot open %s", out_name);
 }

@@ -75,8 +75,8 @@ long long clock_ms() {
 int main() {
   // Both files opened before either failure is reported, the output's first: with neither, the
   // message names b.out (deliverable::reopen_standard_streams would name b.in).
-  const bool opened = freopen("b.in", "r", stdin) != nullptr;
-  if (!freopen("b.out", "w", stdout)) deliverable::fail("cannot open b.out");
+  const bool opened = deliverable::open_input("b.in");
+  if (!deliverable::open_output("b.out")) deliverable::fail("cannot open b.out");
   if (!opened) deliverable::fail("cannot open b.in");
   if (scanf("%d ", &n) != 1) n = 0;
   if (n > MAX_PEOPLE) deliverable::refuse("n", n, MAX_PEOPLE);

@@ -12,12 +12,12 @@
 // check_f's sweeps, tests/output_unwritable.sh (an output file it cannot open).
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <queue>
 #include <string>
 #include <utility>
 
 #include "deliverable.h"
+#include "streams.h"
 
 static int32_t R, C;
 static std::string cells;  // the cells read, row-major; cell k >= cells.size() is 0
@@ -57,11 +57,10 @@ static void fill_closure() {
 }
 
 int main() {
-  std::ifstream in("f.in");
-  std::ofstream out("f.out");
   // The problem's files stay file streams, read by formatted extraction and written by insertion.
-  if (!in) deliverable::fail("cannot open f.in");
-  if (!out) deliverable::fail("cannot open f.out");
+  deliverable::Streams files("f.in", "f.out");
+  std::istream& in = files.in();
+  std::ostream& out = files.out();
   in >> R >> C;
   R = std::max(R, 0), C = std::max(C, 0);
   const int64_t total = int64_t(R) * C;

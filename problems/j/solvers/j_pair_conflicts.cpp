@@ -52,8 +52,8 @@ void search(int r) {
 // (cut_before_source_count), 75 a source (cut_in_sources), 82 fixed_color_cnt
 // (cut_before_target_count), 86 a target (cut_in_targets).
 int main() {
-  J_VERIFY(freopen("j.in", "r", stdin), 53);
-  J_VERIFY(freopen("j.out", "w", stdout), 54);
+  J_VERIFY_AS(deliverable::open_input("j.in"), "freopen(\"j.in\", \"r\", stdin)", 53);
+  J_VERIFY_AS(deliverable::open_output("j.out"), "freopen(\"j.out\", \"w\", stdout)", 54);
   int n;
   J_VERIFY(scanf("%d", &n) == 1, 57);
   checked("n", n, INT_MIN, MAX_N);

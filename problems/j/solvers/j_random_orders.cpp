@@ -119,8 +119,8 @@ bool simulate(int n) {
 
 int main() {
   // Lines 51 and 52 are the contract's: problems/j/cases/missing_input, tests/output_unwritable.sh.
-  J_VERIFY(freopen("j.in", "r", stdin), 51);
-  J_VERIFY(freopen("j.out", "w", stdout), 52);
+  J_VERIFY_AS(deliverable::open_input("j.in"), "freopen(\"j.in\", \"r\", stdin)", 51);
+  J_VERIFY_AS(deliverable::open_output("j.out"), "freopen(\"j.out\", \"w\", stdout)", 52);
 
   // A number that cannot be read is 0.
   int n = 0;

@@ -19,6 +19,10 @@ inline int checked(const char* what, int value, int low, int high) {
 // expression as written at the check, the line the program's contract gives it (not this source's).
 #define J_VERIFY(expression, line) \
   ((expression) ? (void)0 : deliverable::assertion_stop(#expression, DELIVERABLE, line))
+// The same stop where the check's text is given apart from the test: the reopenings, whose text is
+// the contract's C library call while the test is the deliverable's own (which the standard-stream
+// build passes without opening anything).
+#define J_VERIFY_AS(ok, text, line) ((ok) ? (void)0 : deliverable::assertion_stop(text, DELIVERABLE, line))
 
 struct Frame {
   int u;

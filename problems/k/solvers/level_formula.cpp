@@ -12,10 +12,10 @@
 // level_later_listing_first, level_table_limit, n_beyond_every_limit, missing_input); k_tree_check,
 // stress_k, output_unwritable_k.
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "deliverable.h"
+#include "streams.h"
 #include "facts.h"
 
 static const int32_t LEVELS = 26;
@@ -50,9 +50,9 @@ static int32_t layout(int32_t level, int32_t folder) {
 }
 
 int main() {
-  std::ifstream in("k.in");
-  std::ofstream out("k.out");
-  if (!in || !out) deliverable::fail("cannot open %s", in ? "k.out" : "k.in");
+  deliverable::Streams files("k.in", "k.out");
+  std::istream& in = files.in();
+  std::ostream& out = files.out();
   int32_t n = 0;
   in >> n;
   // F(25), the last entry of the level table: its capacity, in the manifest
