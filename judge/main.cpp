@@ -5,9 +5,12 @@
 //   judge stress L [options]       generated tests, checked and compared; failures shrunk
 //   judge robust [L ...] [options] the programs on bad inputs
 //   judge bless CASE... [options]  a case's expected output written from the reference
+//   judge export [L ...] --out DIR every problem as a contest package (and --source NAME: one program's
+//                                  single-file source)
 //   judge list [--tsv], judge lint [options]
 // `judge SUBCOMMAND --help` prints a subcommand's options and their defaults. Each subcommand lives
-// in its own file (cases.cpp, bench.cpp, stress/, robust.cpp, bless.cpp, list.cpp, lint.cpp).
+// in its own file (cases.cpp, bench.cpp, stress/, robust.cpp, bless.cpp, list.cpp, lint.cpp,
+// export.cpp).
 //
 // Every run happens in a fresh empty temporary directory that holds only the case's input as
 // <letter>.in (the console build also gets it on standard input). The output file (standard output
@@ -16,6 +19,7 @@
 // Verdicts: OK, WRONG (first differing line), CRASH (signal or unexpected status), TIME, MISSING
 // (no binary). The exit status is 1 when any verdict is not OK, 2 on a usage or setup error.
 #include "command.h"
+#include "export.h"
 #include "process.h"
 
 #include <string>
@@ -27,6 +31,9 @@ static const char OVERVIEW[] =
     "       judge stress L [options]         generated tests, checked and compared; failures shrunk\n"
     "       judge stress L --merge DIR... [--out DIR]\n"
     "       judge bless CASE... [options]    a case's expected output written from the reference\n"
+    "       judge export [L ...] --out DIR [--bin DIR] [--tools DIR] [-j N]\n"
+    "                                        every problem as a contest package, folder and zip\n"
+    "       judge export --source NAME       one program as a single-file source\n"
     "       judge robust [L ...] [options]   the programs on bad inputs\n"
     "       judge list [--tsv]               the registry of programs\n"
     "       judge lint [options]             the case folders checked, nothing run\n"
@@ -46,6 +53,7 @@ int main(int argc, char** argv) {
   if (mode == "list") return list_main(args);
   if (mode == "bless") return bless_main(args);
   if (mode == "lint") return lint_main(args);
+  if (mode == "export") return export_main(args);
   if (!mode.empty()) CommandLine(args, 0, {}, usage.c_str()).fail("unknown subcommand " + mode);
   return cases_main(args, usage.c_str());
 }

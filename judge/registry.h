@@ -33,6 +33,8 @@ struct Deliverable {
   // The method's stated cost as a power of the test's size n, for the benchmark's fitted scaling
   // exponent: "1", "n", "n log n", "n^2", ...; empty where no single power describes it.
   const char* cost = "";
+  const char* source = "";   // its source file (absolute path)
+  const char* defines = "";  // the macros of its build, blank separated ("EXTEND=1")
 };
 
 // Per problem: the largest count its tests use (segments and queries, people, values, rows and
@@ -48,6 +50,10 @@ struct Problem {
   int memory_mib;
   int output_mib;
   const char* cases;  // its bundled cases, one folder each (problems/<letter>/cases/ in the source tree)
+  // How a contest system judges an answer: by its bytes (the reference's output is the only right
+  // one, byte for byte) or by the problem's checker (several answers, or one answer in several forms).
+  bool checker_judges = true;
+  const char* facts = "";  // its generated facts.h (absolute path)
 };
 
 // The rows, from the problems' manifests (problems/<letter>/problem.cmake).

@@ -6,6 +6,8 @@ problem(a
   TIME_LIMIT_MS 2000
   MEMORY_MIB 1024
   OUTPUT_MIB 256
+  # The answer is one x per query, the only right one, byte for byte: judged by its bytes.
+  ANSWER bytes
   STRESS --seed 1 --count 80 --size tiny,small --require-caught
   # Every y within lo .. hi, every x1, x2 and q within x_lo .. x_hi (signed 64-bit), n <= n_cap and
   # m <= m_cap (signed 32-bit counts).

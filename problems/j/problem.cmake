@@ -6,6 +6,8 @@ problem(j
   TIME_LIMIT_MS 4000
   MEMORY_MIB 1024
   OUTPUT_MIB 256
+  # The answer is YES or NO, the only right one, byte for byte: judged by its bytes.
+  ANSWER bytes
   # Every "NO" of j_random_orders costs its 1.7 s budget, so the stress run is short.
   STRESS --seed 1 --count 24 --size tiny,small --require-caught
   # The problem's own contract: n <= max_n vertices (the most any program holds), colours 1 .. n, and

@@ -2,14 +2,19 @@
 # The standard-stream build (bin/stdio/, judge --stdio) gives every case the verdict the file build
 # gives. A case without an input tests the file build's message about its missing input file and is
 # not run on the standard-stream build; every other run must be there on both, with the same verdict.
-# usage: stdio_agree.sh <judge> <source dir>
+# With a third argument, the standard-stream programs are <bin>/stdio/<name> (judge --stdio --bin).
+# usage: stdio_agree.sh <judge> <source dir> [<bin>]
 set -u
-judge=$1 src=$2
+judge=$1 src=$2 bin=${3:-}
 tmp=$(mktemp -d) || exit 2
 trap 'rm -rf "$tmp"' EXIT
 # verdict, program, case of every run, sorted
 "$judge" --verbose >"$tmp/files.out" 2>"$tmp/files.err"
-"$judge" --verbose --stdio >"$tmp/stdio.out" 2>"$tmp/stdio.err"
+if [ -n "$bin" ]; then
+  "$judge" --verbose --stdio --bin "$bin" >"$tmp/stdio.out" 2>"$tmp/stdio.err"
+else
+  "$judge" --verbose --stdio >"$tmp/stdio.out" 2>"$tmp/stdio.err"
+fi
 for build in files stdio; do
   awk '$4 ~ /^[0-9]+\.[0-9]+s$/ && $3 ~ /^[a-z]\/[^:]*$/ { print $1, $2, $3 }' "$tmp/$build.out" | sort >"$tmp/$build.runs"
 done
