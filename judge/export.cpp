@@ -15,12 +15,13 @@
 // A test's answer is the reference's: the case's expected output, or the reference's output on a
 // generated test, which the checker must accept (or be unable to decide, where the reference has no
 // time budget); a test where it does not is left out, and the export says so. Every program's
-// standard-stream build is run on every test within 1.5 times the time limit and judged as a contest
+// standard-stream build is run on every test within twice the time limit and judged as a contest
 // system would, the first test (samples first, then in name order) that is not accepted deciding:
-// accepted, wrong_answer, run_time_error, or time_limit_exceeded where that test runs past 1.5 times
-// the limit. A program with a time budget goes to mixed/, its possible verdicts named in the source.
-// The export refuses a problem whose slowest accepted program, on some test, takes more than half
-// the time limit, and a program out of time on a test with less than 1.5 times the limit.
+// accepted, wrong_answer, run_time_error, or time_limit_exceeded where that test runs past twice
+// the limit (the format asks for 1.5 times; the rest is room for a machine's noise). A program whose
+// verdict depends on the clock goes to mixed/, its possible verdicts named in the source: one with
+// a time budget, and one out of time within twice the limit on the deciding test. The export
+// refuses a problem whose slowest accepted program, on some test, takes more than half the limit.
 #include "export.h"
 
 #include "options.h"
@@ -49,7 +50,7 @@ struct Verdict {
   std::string word = "AC";  // AC, WA, TLE, RTE
   std::string detail;
   double cpu = 0;
-  bool past_margin = false;  // TLE past 1.5 x the limit
+  bool past_margin = false;  // TLE past twice the limit
 };
 
 struct Submission {
@@ -76,6 +77,14 @@ std::string to_lf(const std::string& s) {
 }
 
 std::vector<std::string> tokens(const std::string& s) { return words(s); }
+
+// An answer file: LF line ends and, unless it is empty, a final LF (where a program writes none,
+// the checker judges the answer, and it reads either).
+std::string answer_text(const std::string& s) {
+  std::string r = to_lf(s);
+  if (!r.empty() && r.back() != '\n') r += '\n';
+  return r;
+}
 
 std::string seconds_text(int ms) {
   char buf[32];
@@ -374,7 +383,7 @@ struct Exporter {
         continue;
       }
       Test t;
-      t.name = name, t.sample = name.rfind("sample", 0) == 0, t.in = *in, t.ans = to_lf(*ans);
+      t.name = name, t.sample = name.rfind("sample", 0) == 0, t.in = *in, t.ans = answer_text(*ans);
       t.desc = read_file(dir / "note").value_or("");
       tests.push_back(t);
     }
@@ -427,7 +436,7 @@ struct Exporter {
           notes.push_back(tests[i].name + ": left out, the reference does not answer it (" + describe_exit(r) + ")");
           continue;
         }
-        tests[i].ans = to_lf(*r.output);
+        tests[i].ans = answer_text(*r.output);
       }
       kept.push_back(tests[i]);
     }
@@ -472,8 +481,11 @@ struct Exporter {
     Deliverable console = d;
     console.io = Io::Console;
     const double limit = p.time_limit_ms / 1000.0;
+    // Run up to twice the limit, so that a program sorted into time_limit_exceeded/ runs past 1.5
+    // times the limit with room to spare for a machine's noise; one out of time within twice the
+    // limit may be in time elsewhere, and goes to mixed/.
     Limits l;
-    l.cpu_seconds = 1.5 * limit;
+    l.cpu_seconds = 2 * limit;
     l.memory_mb = p.memory_mib;
     l.output_bytes = long(p.output_mib) << 20;
     Run r = run_program(bin / "stdio" / d.name, console, t.in, l);
@@ -481,7 +493,9 @@ struct Exporter {
     v.cpu = r.cpu_seconds;
     if (r.timed_out || r.cpu_seconds > limit) {
       v.word = "TLE", v.past_margin = r.timed_out;
-      v.detail = r.timed_out ? "stopped past 1.5 x the limit" : "CPU " + std::to_string(r.cpu_seconds) + " s";
+      char cpu[64];
+      std::snprintf(cpu, sizeof cpu, "%.2f s of CPU time", r.cpu_seconds);
+      v.detail = r.timed_out ? std::string("stopped past twice the limit") : cpu;
       return v;
     }
     if (r.signaled || r.exit_status != 0 || r.output_exceeded || r.memory_exceeded || !r.output) {
@@ -530,7 +544,7 @@ struct Exporter {
           {"AC", {"accepted", "ACCEPTED"}}, {"WA", {"wrong_answer", "WRONG_ANSWER"}},
           {"TLE", {"time_limit_exceeded", "TIME_LIMIT_EXCEEDED"}}, {"RTE", {"run_time_error", "RUN_TIME_ERROR"}}};
       // The verdicts the clock can give: a time budget that runs out on a slower machine turns a
-      // found answer into a wrong one; a run out of time within 1.5 x the limit may end in time on
+      // found answer into a wrong one; a run out of time within twice the limit may end in time on
       // a faster one, and the next test that decides is then the one after it.
       std::set<std::string> results;
       if (s.d->budget_ms > 0) results = {"ACCEPTED", "WRONG_ANSWER"};
@@ -660,8 +674,9 @@ struct Exporter {
 int export_main(const std::vector<std::string>& args) {
   static const char USAGE[] =
       "usage: judge export [LETTER...] --out DIR [--bin DIR] [--tools DIR] [-j N]\n"
-      "       judge export --source NAME     (the program's single-file source, on standard output)\n";
-  CommandLine c(args, 1, {"--out=", "--bin=", "--tools=", "-j=", "--jobs=", "--source="}, USAGE);
+      "       judge export --source NAME     (the program's single-file source, on standard output)\n"
+      "       judge export --statement L     (the problem's statement, its placeholders filled)\n";
+  CommandLine c(args, 1, {"--out=", "--bin=", "--tools=", "-j=", "--jobs=", "--source=", "--statement="}, USAGE);
   if (c.has("--source")) {
     if (!c.positional().empty() || c.has("--out")) c.fail("judge export --source takes a program's name only");
     for (const auto& d : DELIVERABLES)
@@ -672,6 +687,21 @@ int export_main(const std::vector<std::string>& args) {
         return 0;
       }
     c.fail("no program '" + c.text("--source") + "' (see judge list)");
+  }
+  if (c.has("--statement")) {
+    const std::string w = c.text("--statement");
+    if (!c.positional().empty() || c.has("--out") || w.size() != 1) c.fail("judge export --statement takes a problem letter only");
+    for (const Problem& p : PROBLEMS)
+      if (p.letter == w[0]) {
+        const fs::path path = fs::path(p.cases).parent_path() / "statement" / "problem.en.tex";
+        auto tex = read_file(path);
+        if (!tex) return std::fprintf(stderr, "judge: no statement %s\n", path.c_str()), 1;
+        std::string why, filled = fill_statement(*tex, placeholders(p), why);
+        if (!why.empty()) return std::fprintf(stderr, "judge: %s: %s\n", path.c_str(), why.c_str()), 1;
+        std::fputs(filled.c_str(), stdout);
+        return 0;
+      }
+    c.fail("no problem '" + w + "' (see judge list)");
   }
   if (!c.has("--out")) c.fail("judge export needs --out DIR");
   std::error_code ec;
