@@ -21,7 +21,8 @@
 // the limit (the format asks for 1.5 times; the rest is room for a machine's noise). A program whose
 // verdict depends on the clock goes to mixed/, its possible verdicts named in the source: one with
 // a time budget, and one out of time within twice the limit on the deciding test. The export
-// refuses a problem whose slowest accepted program, on some test, takes more than half the limit.
+// refuses a problem whose slowest accepted program, on some test, takes more than half the limit
+// (the least of up to three runs alone, where the first takes more).
 #include "export.h"
 
 #include "options.h"
@@ -561,7 +562,18 @@ struct Exporter {
       }
       s.folder = folders.at(word).first;
     }
-    // The slowest accepted program must stay within half the limit.
+    // The slowest accepted program must stay within half the limit. Load on the machine only adds
+    // CPU time (contention, a program's own system calls), so a run past half the limit is timed
+    // again, alone, up to three times, and its least time counts.
+    const double half = p.time_limit_ms / 2000.0;
+    for (Submission& s : subs) {
+      if (s.first_failure < tests.size()) continue;
+      for (size_t i = 0; i < tests.size(); ++i)
+        for (int again = 0; again < 3 && s.runs[i].cpu > half; ++again) {
+          const Verdict v = judge(*s.d, tests[i], tmp, int(n + i));
+          if (v.word == "AC") s.runs[i].cpu = std::min(s.runs[i].cpu, v.cpu);
+        }
+    }
     double slowest = -1;
     std::string who;
     for (const Submission& s : subs) {
