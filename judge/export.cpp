@@ -44,6 +44,7 @@ constexpr int VALID_EXIT = 42, INVALID_EXIT = 43;  // the format's validator sta
 struct Test {
   std::string name;  // file name without its extension
   bool sample = false;
+  bool generated = false;  // a generator's named test, answered by running the reference
   std::string in, ans, desc;
 };
 
@@ -406,9 +407,8 @@ struct Exporter {
         return {};
       }
       Test t;
-      t.name = w[0], t.in = g.out;
+      t.name = w[0], t.in = g.out, t.generated = true;
       t.desc = "The generator's named test " + w[0] + " (gen_" + letter_of(p) + " 1 " + w[0] + ").\n";
-      t.ans = "";  // the reference's, below
       tests.push_back(t);
     }
     // Which tests every program's contract takes, and the reference's answers on generated tests.
@@ -420,7 +420,7 @@ struct Exporter {
         tests.size(), jobs,
         [&](size_t i) {
           outside[i] = outside_any(tests[i].in, tmp, int(i));
-          if (outside[i].empty() && !tests[i].desc.empty() && tests[i].desc.rfind("The generator's named test", 0) == 0)
+          if (outside[i].empty() && tests[i].generated)
             ref_runs[i] = run_program(ref_bin, *ref, tests[i].in, 3.0 * p.time_limit_ms / 1000, p.memory_mib);
         },
         [](size_t) {});
