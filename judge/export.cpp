@@ -62,13 +62,6 @@ struct Submission {
   std::string folder, expected_results;
 };
 
-struct Problem_ {
-  const Problem* p;
-  fs::path dir, root;  // problems/<letter>/, the source tree
-  const Deliverable* reference = nullptr;
-  std::vector<const Deliverable*> programs;
-};
-
 std::string letter_of(const Problem& p) { return std::string(1, p.letter); }
 
 std::string to_lf(const std::string& s) {
