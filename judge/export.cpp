@@ -39,7 +39,15 @@
 
 namespace {
 
-constexpr int VALID_EXIT = 42, INVALID_EXIT = 43;  // the format's validator statuses
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+// As in the cases mode: a sanitizer build's programs run several times slower and reserve far more
+// address space than they use, so there every run gets ten times the time and no address-space
+// limit (the package's own limits stay the problem's).
+constexpr double TIME_FACTOR = SANITIZED ? 10 : 1;
 
 struct Test {
   std::string name;  // file name without its extension
@@ -414,7 +422,8 @@ struct Exporter {
         [&](size_t i) {
           outside[i] = outside_any(tests[i].in, tmp, int(i));
           if (outside[i].empty() && tests[i].generated)
-            ref_runs[i] = run_program(ref_bin, *ref, tests[i].in, 3.0 * p.time_limit_ms / 1000, p.memory_mib);
+            ref_runs[i] = run_program(ref_bin, *ref, tests[i].in, 3.0 * p.time_limit_ms / 1000 * TIME_FACTOR,
+                                      SANITIZED ? 0 : p.memory_mib);
         },
         [](size_t) {});
     std::vector<Test> kept;
@@ -474,13 +483,13 @@ struct Exporter {
   Verdict judge(const Deliverable& d, const Test& t, TempDir& tmp, int k) {
     Deliverable console = d;
     console.io = Io::Console;
-    const double limit = p.time_limit_ms / 1000.0;
+    const double limit = p.time_limit_ms / 1000.0 * TIME_FACTOR;
     // Run up to twice the limit, so that a program sorted into time_limit_exceeded/ runs past 1.5
     // times the limit with room to spare for a machine's noise; one out of time within twice the
     // limit may be in time elsewhere, and goes to mixed/.
     Limits l;
     l.cpu_seconds = 2 * limit;
-    l.memory_mb = p.memory_mib;
+    l.memory_mb = SANITIZED ? 0 : p.memory_mib;
     l.output_bytes = long(p.output_mib) << 20;
     Run r = run_program(bin / "stdio" / d.name, console, t.in, l);
     Verdict v;
@@ -558,7 +567,7 @@ struct Exporter {
     // The slowest accepted program must stay within half the limit. Load on the machine only adds
     // CPU time (contention, a program's own system calls), so a run past half the limit is timed
     // again, alone, up to three times, and its least time counts.
-    const double half = p.time_limit_ms / 2000.0;
+    const double half = p.time_limit_ms / 2000.0 * TIME_FACTOR;
     for (Submission& s : subs) {
       if (s.first_failure < tests.size()) continue;
       for (size_t i = 0; i < tests.size(); ++i)
@@ -574,7 +583,7 @@ struct Exporter {
       for (size_t i = 0; i < tests.size(); ++i)
         if (s.runs[i].cpu > slowest) slowest = s.runs[i].cpu, who = std::string(s.d->name) + " on " + tests[i].name;
     }
-    if (slowest * 2 > p.time_limit_ms / 1000.0) {
+    if (slowest > half) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.3f s", slowest);
       error = "the slowest accepted program, " + who + ", takes " + buf + " of CPU time, more than half the limit of " +
