@@ -491,7 +491,9 @@ struct Exporter {
     l.cpu_seconds = 2 * limit;
     l.memory_mb = SANITIZED ? 0 : p.memory_mib;
     l.output_bytes = long(p.output_mib) << 20;
-    Run r = run_program(bin / "stdio" / d.name, console, t.in, l);
+    // Standard error is not judged, and is discarded as the package check discards it: e_index_heaps'
+    // trace (38 MB on e_capacity, a write per line) costs 2.9 s of system time when written to a file.
+    Run r = run_program(bin / "stdio" / d.name, console, t.in, l, false);
     Verdict v;
     v.cpu = r.cpu_seconds;
     if (r.timed_out || r.cpu_seconds > limit) {

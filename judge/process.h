@@ -258,8 +258,10 @@ inline double wall_backstop(double cpu_seconds) { return 3 * cpu_seconds + 10; }
 
 // The deliverable in a fresh empty directory holding only <letter>.in (the console build also gets
 // it on standard input). An allocation beyond the memory limit fails inside the program.
+// keep_stderr false: standard error is discarded, unread (a program's trace then costs what it costs
+// where a contest system keeps no copy of it, not the writes to a file the judge reads back).
 inline Run run_program(const fs::path& binary, const Deliverable& d, const std::optional<std::string>& input,
-                       const Limits& limits) {
+                       const Limits& limits, bool keep_stderr = true) {
   TempDir tmp;
   const fs::path work = tmp.root / "work";
   fs::create_directory(work);
@@ -273,6 +275,7 @@ inline Run run_program(const fs::path& binary, const Deliverable& d, const std::
   o.limit_seconds = limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
   o.memory_mb = limits.memory_mb;
   o.output_bytes = limits.output_bytes;
+  if (!keep_stderr) o.stderr_path = "/dev/null";
   Spawned s = spawn(o);
   Run run;
   run.timed_out = s.timed_out || s.cpu_exceeded, run.signaled = s.signaled, run.signal = s.signal;
