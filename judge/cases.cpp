@@ -24,14 +24,10 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
 // A sanitizer build runs programs several times slower and reserves far more address space than it
 // uses: there the time limits are ten times as long and the address space is not limited.
-constexpr double TIME_FACTOR = SANITIZED ? 10 : 1;
+constexpr bool SANITIZED = SANITIZED_BUILD;  // process.h
+constexpr double TIME_FACTOR = SANITIZER_TIME_FACTOR;
 
 struct Verdict {
   std::string word, detail;

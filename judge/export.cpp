@@ -39,15 +39,11 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
 // As in the cases mode: a sanitizer build's programs run several times slower and reserve far more
 // address space than they use, so there every run gets ten times the time and no address-space
 // limit (the package's own limits stay the problem's).
-constexpr double TIME_FACTOR = SANITIZED ? 10 : 1;
+constexpr bool SANITIZED = SANITIZED_BUILD;  // process.h
+constexpr double TIME_FACTOR = SANITIZER_TIME_FACTOR;
 
 struct Test {
   std::string name;  // file name without its extension
