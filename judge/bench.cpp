@@ -82,9 +82,9 @@ Sample time_run(const fs::path& binary, const Deliverable& d, const fs::path& in
   fs::copy_file(input, work / (letter + ".in"));
   SpawnOptions o;
   o.argv = {binary.string()};
-  o.cwd = work;
+  o.work = work;
   if (d.io == Io::Console) o.stdin_path = work / (letter + ".in");
-  o.cpu_seconds = limit, o.limit_seconds = wall_backstop(limit);
+  o.cpu_seconds = limit, o.wall_seconds = wall_backstop(limit);
   o.stdout_path = out_path, o.stderr_path = "/dev/null";
   Spawned r = spawn(o);
   Sample s;
@@ -92,7 +92,10 @@ Sample time_run(const fs::path& binary, const Deliverable& d, const fs::path& in
   s.waited = r.timed_out && !r.cpu_exceeded;
   s.code = r.signaled ? r.signal : r.exit_status;
   s.wall = r.seconds, s.cpu = r.cpu_seconds, s.rss_kb = r.max_rss_kb;
-  s.has_output = hash_file(d.io == Io::Console ? out_path : work / (letter + ".out"), s.bytes, s.hash, s.lines_hash);
+  std::string refused;  // an output file that is not a plain file of its own is no output
+  const auto output = d.io == Io::Console ? std::optional<fs::path>(out_path)
+                                          : take_output(work / (letter + ".out"), tmp.root / "output", refused);
+  s.has_output = output && hash_file(*output, s.bytes, s.hash, s.lines_hash);
   return s;
 }
 

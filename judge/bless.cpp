@@ -37,10 +37,11 @@ std::string bless_one(const BlessOptions& o, const Case& c, const Deliverable& d
   if (run.memory_exceeded) return std::string(d.name) + " went past the memory limit";
   if (run.output_exceeded) return std::string(d.name) + " wrote past the output limit";
   if (run.signaled || run.exit_status != 0) return std::string(d.name) + " ended with " + describe_exit(run);
-  if (!run.output) return std::string(d.name) + " wrote no output file";
+  if (!run.output)
+    return std::string(d.name) + (run.output_refused.empty() ? " wrote no output file" : ": " + run.output_refused);
 
   // Case files hold LF line ends; a program that writes CR LF has its line ends read back as LF.
-  std::string answer = *run.output;
+  std::string answer = *output_text(run);
   if (d.line_end == LineEnd::CRLF) {
     std::string lf;
     for (size_t i = 0; i < answer.size(); ++i)

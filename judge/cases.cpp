@@ -50,26 +50,21 @@ std::string format(const char* f, double a, double b = 0) {
   return buf;
 }
 
-bool mentions_memory(const std::string& err) {
-  return err.find("cannot allocate memory") != std::string::npos || err.find("bad_alloc") != std::string::npos;
-}
-
 Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, const fs::path& tools_dir,
                    const Limits& l, Run& run) {
   if (!fs::exists(binary)) return {"MISSING", binary.string()};
   run = run_program(binary, d, read_file(c.dir / "in"), l);
-  if (run.output_exceeded || (run.output && l.output_bytes > 0 && run.output->size() > size_t(l.output_bytes)))
+  if (run.output_exceeded)
     return {"OUTPUT", format("wrote more than the limit of %.0f MiB", double(l.output_bytes >> 20))};
   if (run.timed_out) {
-    // Stopped by the kernel at the limit: the figure shown is never under it (rounding aside).
+    // Stopped at the limit: the figure shown is never under it (rounding aside).
     if (run.cpu_seconds >= l.cpu_seconds || run.signal == SIGXCPU)
       return {"TIME", format("over the limit of %g s of CPU time (stopped at %.2f s)", l.cpu_seconds,
                              std::max(run.cpu_seconds, l.cpu_seconds))};
     return {"TIME", format("no end within %.0f s of wall time, with %.2f s of CPU time: it waits", run.seconds,
                            run.cpu_seconds)};
   }
-  if (run.memory_exceeded)
-    return {"MEMORY", format("peak %.0f MiB, over the limit of %.0f MiB", run.max_rss_kb / 1024.0, double(l.memory_mb))};
+  if (run.memory_exceeded) return {"MEMORY", memory_detail(run, l)};
 
   std::string want_status = "0";
   if (auto s = expectation(c, "status", d)) want_status = words(*s).empty() ? "0" : words(*s)[0];
@@ -80,7 +75,7 @@ Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, 
     std::string detail = describe_exit(run) + ", expected " +
                          (want_abort ? std::string("abort") : "status " + want_status);
     std::string err = lines_of(run.error).empty() ? "" : "; stderr '" + show(lines_of(run.error)[0]) + "'";
-    if (l.memory_mb > 0 && mentions_memory(run.error))
+    if (!memory_detail(run, l).empty())
       return {"MEMORY", detail + " within the limit of " + std::to_string(l.memory_mb) + " MiB" + err};
     bool crashed = run.signaled || (run.exit_status != 0 && want_status == "0");
     return {crashed ? "CRASH" : "WRONG", detail + err};
@@ -89,7 +84,7 @@ Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, 
   std::string accepted;  // the detail of an answer that differs from `out` and that the checker accepted
   if (auto want = expectation(c, "out", d)) {
     std::string expected = d.line_end == LineEnd::CRLF ? to_crlf(*want) : *want;
-    if (!run.output) return {"WRONG", "no output file"};
+    if (!run.output) return {"WRONG", run.output_refused.empty() ? "no output file" : run.output_refused};
     if (auto diff = first_difference(expected, *run.output); !diff.empty()) {
       // A program free to give any correct answer is held to the shared `out` only through the
       // checker: another answer is as good. Its own `out.<program>` pins exact bytes, and a case
@@ -111,7 +106,7 @@ Verdict judge_case(const Case& c, const Deliverable& d, const fs::path& binary, 
   if (auto want = expectation(c, "err", d)) {
     // "{name}" stands for the program's name, so one file serves every program's own message.
     for (size_t at; (at = want->find("{name}")) != std::string::npos;) want->replace(at, 6, d.name);
-    if (auto diff = first_difference(*want, run.error); !diff.empty()) return {"WRONG", "stderr " + diff};
+    if (auto diff = first_difference(Bytes(*want), Bytes(run.error_file)); !diff.empty()) return {"WRONG", "stderr " + diff};
   }
   return {"OK", accepted};
 }
@@ -270,16 +265,14 @@ Limits case_limits(const Case& c, const Deliverable& d, double limit_seconds, lo
   return l;
 }
 
-ToolRun check_answer(const fs::path& tools_dir, const Case& c, const std::string& answer) {
+ToolRun check_answer(const fs::path& tools_dir, const Case& c, const fs::path& answer) {
   const fs::path checker = tools_dir / ("check_" + c.name.substr(0, 1));
   if (access(checker.c_str(), X_OK) != 0) {
     ToolRun missing;
     missing.out = "no checker " + checker.string();
     return missing;
   }
-  TempDir tmp;
-  write_file(tmp.root / "answer", answer);
-  ToolRun r = run_tool(checker, {(c.dir / "in").string(), (tmp.root / "answer").string()});
+  ToolRun r = run_tool(checker, {(c.dir / "in").string(), answer.string()});
   if (r.status != tool_status::ACCEPTED && r.status != tool_status::REJECTED && r.status != tool_status::UNDECIDED)
     r.status = -1;  // its own failure (TOOL_FAILURE, a signal, no end in time, a status outside its convention)
   return r;

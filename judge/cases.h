@@ -77,7 +77,7 @@ Limits case_limits(const Case& c, const Deliverable& d, double limit_seconds = 0
 // The problem's checker, `<tools>/check_<letter> <test> <output>`, on an answer to the case's input;
 // its status is one of tool_status's (ACCEPTED, REJECTED, UNDECIDED) or -1 for a failure of its own
 // (missing, crashed, out of time), and `out` its one line of reasons.
-ToolRun check_answer(const fs::path& tools_dir, const Case& c, const std::string& answer);
+ToolRun check_answer(const fs::path& tools_dir, const Case& c, const fs::path& answer);
 
 struct CasesOptions {
   fs::path cases_dir, bin_dir, report_dir;  // cases_dir empty: each problem's own cases

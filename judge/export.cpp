@@ -435,7 +435,7 @@ struct Exporter {
           notes.push_back(tests[i].name + ": left out, the reference does not answer it (" + describe_exit(r) + ")");
           continue;
         }
-        tests[i].ans = answer_text(*r.output);
+        tests[i].ans = answer_text(*output_text(r));
       }
       kept.push_back(tests[i]);
     }
@@ -504,12 +504,14 @@ struct Exporter {
       return v;
     }
     if (!p.checker_judges) {
-      if (*r.output != t.ans) v.word = "WA", v.detail = first_difference(t.ans, *r.output);
+      if (std::string diff = first_difference(t.ans, *r.output); !diff.empty()) v.word = "WA", v.detail = diff;
       return v;
     }
-    ToolRun c = run_on_text("check", {t.in, *r.output}, tmp, k);
+    const fs::path in = tmp.root / (std::to_string(k) + ".in");
+    write_file(in, t.in);
+    ToolRun c = run_tool(tool("check"), {in.string(), r.output->string()});
     if (c.status == tool_status::REJECTED) v.word = "WA", v.detail = c.out.substr(0, c.out.find('\n'));
-    else if (c.status == tool_status::UNDECIDED && tokens(*r.output) != tokens(t.ans))
+    else if (c.status == tool_status::UNDECIDED && tokens(*output_text(r)) != tokens(t.ans))
       v.word = "WA", v.detail = "the checker cannot decide and the output differs from the answer";
     else if (c.status != tool_status::ACCEPTED && c.status != tool_status::UNDECIDED)
       v.word = "WA", v.detail = "check_" + letter_of(p) + " failed";

@@ -1,6 +1,7 @@
 // Running one program in a fresh directory, and the file and text helpers the judge's modes share.
 #pragma once
 #include "registry.h"
+#include "sandbox.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,232 +62,140 @@ inline std::string to_crlf(const std::string& lf) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Running a process: every program and tool the judge starts goes through spawn().
+// Running one deliverable (every run goes through spawn(), in sandbox.h)
 
-struct TempDir {
-  fs::path root;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "judge.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-      std::perror("judge: mkdtemp");
-      std::exit(2);
-    }
-    root = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-};
+// What the judge keeps of a run's standard error in memory: its start (the verdict shows its first
+// line, the robust mode looks for a sanitizer's report); the whole stays in its file.
+inline constexpr size_t ERROR_HEAD_BYTES = 64 << 10;
 
-// The judge's children, each the leader of its own process group, so that SIGINT or SIGTERM to the
-// judge can end them all (they are not in the terminal's group). Slots hold process ids; 0 is free.
-inline std::atomic<pid_t> live_groups[1024];
-
-inline void forget_group(pid_t pid) {
-  for (auto& slot : live_groups) {
-    pid_t p = pid;
-    if (slot.compare_exchange_strong(p, 0)) return;
-  }
+// At most `most` bytes of a file from its start ("" when it cannot be read).
+inline std::string read_head(const fs::path& p, size_t most) {
+  std::string r;
+  const int fd = open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return r;
+  char buf[1 << 16];
+  for (ssize_t n; r.size() < most && (n = read(fd, buf, std::min(sizeof buf, most - r.size()))) > 0;)
+    r.append(buf, size_t(n));
+  close(fd);
+  return r;
 }
-
-inline void remember_group(pid_t pid) {
-  for (auto& slot : live_groups) {
-    pid_t free = 0;
-    if (slot.compare_exchange_strong(free, pid)) return;
-  }
-}
-
-// On SIGINT or SIGTERM: every running child's whole process group is killed, then the judge ends
-// by the same signal (its shell sees an interrupted command).
-inline void end_children_on_interrupt() {
-  struct sigaction a {};
-  a.sa_handler = [](int sig) {
-    for (auto& slot : live_groups)
-      if (pid_t p = slot.load()) kill(-p, SIGKILL);
-    signal(sig, SIG_DFL);
-    raise(sig);
-  };
-  sigemptyset(&a.sa_mask);
-  sigaction(SIGINT, &a, nullptr);
-  sigaction(SIGTERM, &a, nullptr);
-}
-
-struct SpawnOptions {
-  std::vector<std::string> argv;  // argv[0] is the program's path
-  fs::path cwd;                   // empty: the judge's own
-  fs::path stdin_path;            // empty: /dev/null
-  double limit_seconds = 0;       // > 0: wall clock limit; killed (its whole process group) beyond it
-  double cpu_seconds = 0;         // > 0: CPU time limit (user + system), enforced by the kernel
-  long memory_mb = 0;             // > 0: address space limited to that many MiB
-  long output_bytes = 0;          // > 0: no file it writes (its streams included) may grow beyond this
-  // Not empty: the stream goes to this file (/dev/null discards it) and is not read back, so a
-  // large output never sits in the judge's memory.
-  fs::path stdout_path, stderr_path;
-};
-
-struct Spawned {
-  bool timed_out = false;     // the wall clock limit ended it
-  bool cpu_exceeded = false;  // it used more CPU time than its limit (ended by the kernel, or not)
-  bool output_exceeded = false;  // a write beyond the output limit ended it (SIGXFSZ)
-  bool signaled = false;
-  int signal = 0;       // valid when signaled
-  int exit_status = 0;  // valid when !signaled; 127 when it could not be started
-  double seconds = 0;      // wall time, from just before the fork to the kernel's report of the end
-  double cpu_seconds = 0;  // user and system time
-  long max_rss_kb = 0;
-  std::string out, err;  // standard output and standard error, unless sent to a file
-};
-
-// Runs one process in its own process group, standard output and error captured through files (no
-// pipe to fill up), and waits for its end or for its wall clock limit. Safe to call from several
-// threads at once: each waits on a descriptor of its own child (a pidfd), and the child does nothing
-// between fork and exec that could wait on a lock another thread holds.
-inline Spawned spawn(const SpawnOptions& o) {
-  Spawned s;
-  TempDir tmp;
-  const std::string out_path = (o.stdout_path.empty() ? tmp.root / "stdout" : o.stdout_path).string();
-  const std::string err_path = (o.stderr_path.empty() ? tmp.root / "stderr" : o.stderr_path).string();
-  const std::string in_path = o.stdin_path.empty() ? "/dev/null" : o.stdin_path.string();
-  const std::string cwd = o.cwd.string();
-  std::vector<char*> argv;
-  for (const auto& a : o.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const std::string exec_failed = "judge: cannot execute " + o.argv[0] + "\n";
-
-  auto start = steady_clock::now();
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("judge: fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    setpgid(0, 0);
-    signal(SIGINT, SIG_DFL), signal(SIGTERM, SIG_DFL);
-    if (o.memory_mb > 0) {
-      rlimit as{rlim_t(o.memory_mb) << 20, rlim_t(o.memory_mb) << 20};
-      if (setrlimit(RLIMIT_AS, &as) != 0) _exit(126);
-    }
-    if (o.cpu_seconds > 0) {  // SIGXCPU at the whole second at or above the limit, SIGKILL a second later
-      rlim_t soft = rlim_t(std::ceil(o.cpu_seconds));
-      rlimit cpu{soft, soft + 1};
-      if (setrlimit(RLIMIT_CPU, &cpu) != 0) _exit(126);
-    }
-    if (o.output_bytes > 0) {
-      rlimit fsize{rlim_t(o.output_bytes), rlim_t(o.output_bytes)};
-      if (setrlimit(RLIMIT_FSIZE, &fsize) != 0) _exit(126);
-    }
-    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
-    int in_fd = open(in_path.c_str(), O_RDONLY);
-    int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
-    dup2(in_fd, 0), dup2(out_fd, 1), dup2(err_fd, 2);
-    close(in_fd), close(out_fd), close(err_fd);
-    execv(argv[0], argv.data());
-    if (write(2, exec_failed.data(), exec_failed.size()) < 0) {}
-    _exit(127);
-  }
-  setpgid(pid, pid);
-  remember_group(pid);
-  const int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
-
-  int status = 0;
-  rusage usage{};
-  auto deadline = start + std::chrono::duration<double>(o.limit_seconds);
-  for (;;) {
-    if (wait4(pid, &status, WNOHANG, &usage) == pid) break;
-    auto left = o.limit_seconds > 0 ? deadline - steady_clock::now() : std::chrono::hours(1);
-    if (left <= steady_clock::duration::zero()) {
-      kill(-pid, SIGKILL);
-      wait4(pid, &status, 0, &usage);
-      s.timed_out = true;
-      break;
-    }
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
-    if (pidfd >= 0) {
-      pollfd p{pidfd, POLLIN, 0};
-      poll(&p, 1, int(std::min<long long>(ms, 1 << 30)));
-    } else {  // no pidfd (an old kernel): look again every millisecond
-      usleep(1000);
-    }
-  }
-  s.seconds = std::chrono::duration<double>(steady_clock::now() - start).count();
-  kill(-pid, SIGKILL);  // leftovers of the process group, if any
-  forget_group(pid);
-  if (pidfd >= 0) close(pidfd);
-  s.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                  usage.ru_stime.tv_usec / 1e6;
-  s.max_rss_kb = usage.ru_maxrss;
-  s.signaled = WIFSIGNALED(status);
-  if (s.signaled) s.signal = WTERMSIG(status);
-  else s.exit_status = WEXITSTATUS(status);
-  // Past the limit, or stopped by the kernel at it (SIGXCPU; SIGKILL a second later comes only
-  // after more CPU time than the limit).
-  s.cpu_exceeded = o.cpu_seconds > 0 && (s.cpu_seconds > o.cpu_seconds || (s.signaled && s.signal == SIGXCPU));
-  s.output_exceeded = s.signaled && s.signal == SIGXFSZ;
-  if (o.stdout_path.empty()) s.out = read_file(out_path).value_or("");
-  if (o.stderr_path.empty()) s.err = read_file(err_path).value_or("");
-  return s;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Running one deliverable
 
 struct Run {
   bool timed_out = false;        // out of time: its CPU limit, or the wall clock backstop
-  bool memory_exceeded = false;  // its peak resident memory passed the limit
+  bool memory_exceeded = false;  // ran out of memory at the limit
   bool output_exceeded = false;  // it wrote beyond the output limit
   int exit_status = 0;    // valid when !signaled
   int signal = 0;         // valid when signaled
   bool signaled = false;
   double seconds = 0;      // wall time
-  double cpu_seconds = 0;  // user and system time
-  long max_rss_kb = 0;
-  std::optional<std::string> output;  // output file or standard output; nullopt when no file
-  std::string error;                  // standard error
+  double cpu_seconds = 0;  // user and system time of the whole tree
+  long max_rss_kb = 0;     // peak memory (the tree's where control groups measure it)
+  // The answer: the output file or standard output, in the run's folder, kept while the Run is; none
+  // when the program wrote no output file. An output file that is not a plain file of its own (a link,
+  // a FIFO, a device, a folder) is never read: output_refused then says what it was.
+  std::optional<fs::path> output;
+  std::string output_refused;
+  std::string error;       // the start of standard error (ERROR_HEAD_BYTES)
+  fs::path error_file;     // all of it
+  std::shared_ptr<TempDir> folder;  // holds the files above
 };
+
+// The answer's bytes (at most `most`), for what must hold it whole: a small case's expectation, a bless.
+inline std::optional<std::string> output_text(const Run& r, size_t most = size_t(1) << 30) {
+  if (!r.output) return std::nullopt;
+  return read_head(*r.output, most);
+}
 
 // What one run may use. cpu_seconds > 0 limits CPU time, and the wall clock then ends a run that
 // waits instead of computing at 3 x cpu_seconds + 10 s, a backstop loose enough that a loaded
 // machine does not turn a run within its CPU time into TIME.
 struct Limits {
   double cpu_seconds = 0;  // 0: no limit at all, not even of the wall clock
-  long memory_mb = 0;      // address space; 0: none
+  long memory_mb = 0;      // memory of the whole tree; 0: none
   long output_bytes = 0;   // 0: none
 };
 
 inline double wall_backstop(double cpu_seconds) { return 3 * cpu_seconds + 10; }
 
-// The deliverable in a fresh empty directory holding only <letter>.in (the console build also gets
-// it on standard input). An allocation beyond the memory limit fails inside the program.
+// The bytes a run wrote into its folder: every file but its input (its size as given), without
+// following links.
+inline uintmax_t written_bytes(const fs::path& work, const fs::path& input, uintmax_t input_bytes) {
+  uintmax_t total = 0;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(work, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code e;
+    if (!it->is_symlink(e) && it->is_regular_file(e)) {
+      const uintmax_t size = it->file_size(e);
+      total += it->path() == input ? (size > input_bytes ? size - input_bytes : 0) : size;
+    }
+  }
+  return total;
+}
+
+// The output file, if it is a plain file of the run's own, moved out of the run's reach; else the
+// reason it is not taken. Opened without following links and without waiting on a FIFO.
+inline std::optional<fs::path> take_output(const fs::path& file, const fs::path& kept, std::string& refused) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) refused = file.filename().string() + " is not a regular file (" +
+                                   (errno == ELOOP ? std::string("a symbolic link") : std::strerror(errno)) + ")";
+    return std::nullopt;
+  }
+  struct stat st;
+  const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+  close(fd);
+  if (!plain) {
+    refused = file.filename().string() + " is not a regular file (" +
+              (S_ISFIFO(st.st_mode) ? "a FIFO" : S_ISDIR(st.st_mode) ? "a folder" : S_ISREG(st.st_mode) ? "a hard link"
+                                                                                                 : "a device or socket") +
+              ")";
+    return std::nullopt;
+  }
+  if (rename(file.c_str(), kept.c_str()) != 0) {
+    refused = file.filename().string() + " cannot be taken: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  return kept;
+}
+
+// The deliverable in a fresh directory holding only <letter>.in (the console build also gets it on
+// standard input), in its sandbox, within its limits.
 // keep_stderr false: standard error is discarded, unread (a program's trace then costs what it costs
 // where a contest system keeps no copy of it, not the writes to a file the judge reads back).
 inline Run run_program(const fs::path& binary, const Deliverable& d, const std::optional<std::string>& input,
                        const Limits& limits, bool keep_stderr = true) {
-  TempDir tmp;
-  const fs::path work = tmp.root / "work";
+  Run run;
+  run.folder = std::make_shared<TempDir>();
+  const fs::path root = run.folder->root, work = root / "work";
   fs::create_directory(work);
   const std::string letter(1, d.problem);
-  if (input) write_file(work / (letter + ".in"), *input);
+  const fs::path in = work / (letter + ".in");
+  if (input) write_file(in, *input);
   SpawnOptions o;
   o.argv = {binary.string()};
-  o.cwd = work;
-  if (d.io == Io::Console && input) o.stdin_path = work / (letter + ".in");
+  o.work = work;
+  if (d.io == Io::Console && input) o.stdin_path = in;
+  o.stdout_path = root / "stdout";
+  o.stderr_path = keep_stderr ? root / "stderr" : fs::path("/dev/null");
   o.cpu_seconds = limits.cpu_seconds;
-  o.limit_seconds = limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
+  o.wall_seconds = limits.cpu_seconds > 0 ? wall_backstop(limits.cpu_seconds) : 0;
   o.memory_mb = limits.memory_mb;
   o.output_bytes = limits.output_bytes;
-  if (!keep_stderr) o.stderr_path = "/dev/null";
   Spawned s = spawn(o);
-  Run run;
   run.timed_out = s.timed_out || s.cpu_exceeded, run.signaled = s.signaled, run.signal = s.signal;
   run.output_exceeded = s.output_exceeded;
-  run.memory_exceeded = limits.memory_mb > 0 && s.max_rss_kb > limits.memory_mb * 1024;
+  run.memory_exceeded = s.memory_exceeded ||
+                        (!containment().tree_limits() && limits.memory_mb > 0 && s.max_rss_kb > limits.memory_mb * 1024);
   run.exit_status = s.exit_status, run.seconds = s.seconds, run.cpu_seconds = s.cpu_seconds;
   run.max_rss_kb = s.max_rss_kb;
-  run.output = d.io == Io::Console ? std::optional<std::string>(s.out) : read_file(work / (letter + ".out"));
-  run.error = s.err;
+  if (d.io == Io::Console) run.output = o.stdout_path;
+  else run.output = take_output(work / (letter + ".out"), root / "output", run.output_refused);
+  std::error_code ec;
+  const uintmax_t written = written_bytes(work, in, input ? input->size() : 0) +
+                            (d.io == Io::Console ? 0 : fs::file_size(o.stdout_path, ec));
+  if (limits.output_bytes > 0 && written > uintmax_t(limits.output_bytes)) run.output_exceeded = true;
+  if (keep_stderr) run.error = read_head(o.stderr_path, ERROR_HEAD_BYTES), run.error_file = o.stderr_path;
   return run;
 }
 
@@ -342,41 +253,217 @@ inline std::string first_difference(const std::string& expected, const std::stri
   }
 }
 
+// Bytes compared where they lie, in memory or in a file, so that an answer is never read whole.
+struct Bytes {
+  const std::string* text = nullptr;
+  int fd = -1;
+  uint64_t size = 0;
+  explicit Bytes(const std::string& t) : text(&t), size(t.size()) {}
+  explicit Bytes(const fs::path& p) : fd(open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0) size = uint64_t(st.st_size);
+  }
+  ~Bytes() {
+    if (fd >= 0) close(fd);
+  }
+  Bytes(const Bytes&) = delete;
+  Bytes& operator=(const Bytes&) = delete;
+  size_t read_at(uint64_t at, char* buf, size_t n) const {
+    if (at >= size) return 0;
+    n = size_t(std::min<uint64_t>(n, size - at));
+    if (text) return std::memcpy(buf, text->data() + at, n), n;
+    const ssize_t got = fd >= 0 ? pread(fd, buf, n, off_t(at)) : 0;
+    return got > 0 ? size_t(got) : 0;
+  }
+  // Line `from`'s start to its line feed (included), at most 128 bytes: enough for show().
+  std::string line_at(uint64_t from) const {
+    char buf[128];
+    const size_t n = read_at(from, buf, sizeof buf);
+    std::string r(buf, n);
+    const size_t nl = r.find('\n');
+    return nl == std::string::npos ? r : r.substr(0, nl + 1);
+  }
+};
+
+// Empty when equal; otherwise "line N: expected '...' got '...'". Both are read side by side in
+// blocks: the first byte that differs gives the line, the lines before it being the same.
+inline std::string first_difference(const Bytes& expected, const Bytes& actual) {
+  static thread_local char e[1 << 16], a[1 << 16];
+  uint64_t at = 0, line_start = 0, line = 0;
+  for (;;) {
+    const size_t ne = expected.read_at(at, e, sizeof e), na = actual.read_at(at, a, sizeof a);
+    const size_t n = std::min(ne, na);
+    size_t i = 0;
+    while (i < n && e[i] == a[i]) {
+      if (e[i] == '\n') ++line, line_start = at + i + 1;
+      ++i;
+    }
+    if (i < n || ne != na) { at += i; break; }
+    if (n == 0) return "";
+    at += n;
+  }
+  std::string r = "line " + std::to_string(line + 1) + ": expected ";
+  r += line_start < expected.size ? "'" + show(expected.line_at(line_start)) + "'" : "end of output";
+  r += " got ";
+  r += line_start < actual.size ? "'" + show(actual.line_at(line_start)) + "'" : "end of output";
+  return r;
+}
+
+inline std::string first_difference(const std::string& expected, const fs::path& actual) {
+  return first_difference(Bytes(expected), Bytes(actual));
+}
+
+// Whether two files hold the same bytes.
+inline bool same_bytes(const fs::path& x, const fs::path& y) {
+  Bytes a(x), b(y);
+  if (a.size != b.size) return false;
+  static thread_local char p[1 << 16], q[1 << 16];
+  for (uint64_t at = 0; at < a.size;) {
+    const size_t n = a.read_at(at, p, sizeof p);
+    if (n == 0 || b.read_at(at, q, n) != n || std::memcmp(p, q, n) != 0) return false;
+    at += n;
+  }
+  return true;
+}
+
+// Bytes with line ends and final line feeds aside, fed one at a time: a carriage return before a line
+// feed dropped, the line feeds at the end dropped; what is kept goes to emit(char) in order.
+template <class Emit>
+struct Normalizer {
+  Emit emit;
+  bool cr = false;
+  uint64_t newlines = 0;
+  void content(char c) {
+    for (; newlines > 0; --newlines) emit('\n');
+    emit(c);
+  }
+  void feed(char c) {
+    if (cr) {
+      cr = false;
+      if (c != '\n') content('\r');
+    }
+    if (c == '\r') cr = true;
+    else if (c == '\n') ++newlines;
+    else content(c);
+  }
+  void finish() {
+    if (cr) content('\r'), cr = false;
+  }
+};
+
+// Every byte of a file, in order, to each(char).
+template <class Each>
+void each_byte(const fs::path& p, Each each) {
+  Bytes b(p);
+  static thread_local char buf[1 << 16];
+  for (uint64_t at = 0;;) {
+    const size_t n = b.read_at(at, buf, sizeof buf);
+    if (n == 0) break;
+    at += n;
+    for (size_t i = 0; i < n; ++i) each(buf[i]);
+  }
+}
+
+// Two 64-bit FNV-1a hashes of different seeds, with the length: equal contents give equal keys, and
+// different ones a different key but with odds of about 2^-128.
+struct ContentKey {
+  uint64_t size = 0, h1 = 0xcbf29ce484222325ull, h2 = 0x84222325cbf29ce4ull;
+  void add(char c) {
+    ++size;
+    h1 = (h1 ^ (unsigned char)c) * 0x100000001b3ull;
+    h2 = (h2 ^ (unsigned char)c) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+  }
+  auto operator<=>(const ContentKey&) const = default;
+};
+
+// A file's key as it is (raw) and with line ends and final line feeds aside (normalized), in one read.
+inline void content_keys(const fs::path& p, ContentKey& raw, ContentKey& normalized) {
+  raw = normalized = ContentKey{};
+  auto add = [&](char c) { normalized.add(c); };
+  Normalizer<decltype(add)> n{add};
+  each_byte(p, [&](char c) { raw.add(c), n.feed(c); });
+  n.finish();
+}
+
+// The normalized bytes of `from`, with one final line feed, written to `to`.
+inline void write_normalized(const fs::path& from, const fs::path& to) {
+  std::FILE* f = std::fopen(to.c_str(), "wb");
+  if (!f) return;
+  auto put = [&](char c) { std::fputc(c, f); };
+  Normalizer<decltype(put)> n{put};
+  each_byte(from, [&](char c) { n.feed(c); });
+  n.finish();
+  std::fputc('\n', f);
+  std::fclose(f);
+}
+
 inline std::string describe_exit(const Run& r) {
   return r.signaled ? "signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")"
                     : "status " + std::to_string(r.exit_status);
 }
 
-// A tool run: a binary with arguments, in the current directory, standard output captured, within
-// a wall-clock limit of its own, so that a generator, validator, checker or shrinker that blocks (a
-// sleep, a read that never ends) or spins is caught at once rather than by a program's backstop.
+// A tool run: a binary with arguments, standard output captured, in a sandbox of its own with limits
+// of its own (CPU and wall time, memory, output), so that a generator, validator, checker or shrinker
+// that blocks (a sleep, a read that never ends), spins, grows or writes without end is caught at once
+// rather than by a program's backstop. It may read the paths among its arguments, and write only in
+// its own working folder and the folders it is given.
 struct ToolRun {
-  int status = -1;  // exit status, or -1 when killed by a signal, out of time, or not executable
+  int status = -1;  // exit status, or -1 when killed by a signal, out of a limit, or not executable
   bool timed_out = false;
+  std::string limit;  // with status -1: the limit that ended it ("2048 MiB of memory"), or empty
   std::string out;
 };
 
-// The default wall-clock limit of one tool run: the slowest honest tool run measured, shrink_e writing
-// its candidates of a large test, took 0.9 s (3 tests at once), the slowest checker 0.4 s; 5 s leaves
-// room for a loaded machine, ten times that for the sanitizer build, whose tools run slower.
+// The default wall-clock (and CPU) limit of one tool run: the slowest honest tool run measured,
+// shrink_e writing its candidates of a large test, took 0.9 s (3 tests at once), the slowest checker
+// 0.4 s; 5 s leaves room for a loaded machine, ten times that for the sanitizer build, whose tools run
+// slower.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr double TOOL_LIMIT_SECONDS = 50;
+inline constexpr long TOOL_MEMORY_MIB = 0;  // the sanitizer's reserved address space: no limit there
 #else
 inline constexpr double TOOL_LIMIT_SECONDS = 5;
+inline constexpr long TOOL_MEMORY_MIB = 2048;
 #endif
+// A tool's standard output (a generated test, a checker's line) and any file it writes.
+inline constexpr long TOOL_OUTPUT_MIB = 256;
 
 inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
-                        double limit_seconds = TOOL_LIMIT_SECONDS) {
+                        double limit_seconds = TOOL_LIMIT_SECONDS, const std::vector<fs::path>& writable = {}) {
+  TempDir tmp;
+  const fs::path work = tmp.root / "work";
+  fs::create_directory(work);
   SpawnOptions o;
   o.argv = {binary.string()};
-  o.argv.insert(o.argv.end(), args.begin(), args.end());
-  o.limit_seconds = limit_seconds;
+  // An argument that names a path (it holds a '/') and exists is what the tool may read; it runs in a
+  // folder of its own, so a relative one is made absolute.
+  for (const auto& a : args) {
+    std::error_code ec;
+    if (a.find('/') != std::string::npos && fs::exists(a, ec)) {
+      const fs::path p = fs::absolute(a, ec);
+      o.argv.push_back(p.string());
+      o.readable.push_back(p);
+    } else {
+      o.argv.push_back(a);
+    }
+  }
+  o.writable = writable;
+  o.work = work;
+  o.stdout_path = tmp.root / "stdout", o.stderr_path = tmp.root / "stderr";
+  o.wall_seconds = limit_seconds, o.cpu_seconds = limit_seconds;
+  o.memory_mb = TOOL_MEMORY_MIB, o.output_bytes = TOOL_OUTPUT_MIB << 20;
   Spawned s = spawn(o);
-  if (!s.err.empty()) std::fputs(s.err.c_str(), stderr);  // a tool's own complaint stays visible
+  const std::string err = read_head(o.stderr_path, ERROR_HEAD_BYTES);
+  if (!err.empty()) std::fputs(err.c_str(), stderr);  // a tool's own complaint stays visible
   ToolRun r;
-  r.timed_out = s.timed_out;
-  r.status = s.signaled || s.timed_out || s.exit_status == 127 ? -1 : s.exit_status;
-  r.out = s.out;
+  r.timed_out = s.timed_out || s.cpu_exceeded;
+  char buf[96] = "";
+  if (s.memory_exceeded) std::snprintf(buf, sizeof buf, "ran out of memory at the tool limit of %ld MiB", TOOL_MEMORY_MIB);
+  else if (s.output_exceeded) std::snprintf(buf, sizeof buf, "wrote more than the tool limit of %ld MiB", TOOL_OUTPUT_MIB);
+  r.limit = buf;
+  const bool failed = s.signaled || r.timed_out || s.memory_exceeded || s.output_exceeded || s.exit_status == 127;
+  r.status = failed ? -1 : s.exit_status;
+  r.out = read_head(o.stdout_path, size_t(TOOL_OUTPUT_MIB) << 20);
   return r;
 }
 
@@ -426,6 +513,26 @@ inline Limits problem_limits(const Deliverable& d, double cpu_override = 0, long
   return l;
 }
 
+// Why a run is MEMORY, or "". Where a control group holds the run, the kernel's own account says it:
+// the tree ran out of memory at the limit. Elsewhere the address space stands in for the limit, and
+// a run that failed with a message of an allocation refused (in any case) is taken as one.
+inline std::string memory_detail(const Run& r, const Limits& l) {
+  char buf[200];
+  if (r.memory_exceeded) {
+    if (containment().tree_limits())
+      std::snprintf(buf, sizeof buf, "out of memory at the limit of %ld MiB (the whole process tree)", l.memory_mb);
+    else
+      std::snprintf(buf, sizeof buf, "peak %.0f MiB, over the limit of %ld MiB", r.max_rss_kb / 1024.0, l.memory_mb);
+    return buf;
+  }
+  if (containment().tree_limits() || l.memory_mb <= 0 || !(r.signaled || r.exit_status != 0)) return "";
+  std::string err = r.error;
+  for (char& c : err) c = char(std::tolower((unsigned char)c));
+  if (err.find("cannot allocate memory") == std::string::npos && err.find("bad_alloc") == std::string::npos) return "";
+  std::snprintf(buf, sizeof buf, "%s for want of memory within the limit of %ld MiB", describe_exit(r).c_str(), l.memory_mb);
+  return buf;
+}
+
 // What a run within limits l did wrong as to those limits: {"OUTPUT", why}, {"TIME", why} or
 // {"MEMORY", why} (past the peak, or failed for want of memory within the limit); {"", ""} when it
 // kept within them.
@@ -435,7 +542,7 @@ struct LimitVerdict {
 
 inline LimitVerdict limit_verdict(const Run& r, const Limits& l) {
   char buf[200];
-  if (r.output_exceeded || (r.output && l.output_bytes > 0 && r.output->size() > size_t(l.output_bytes))) {
+  if (r.output_exceeded) {
     std::snprintf(buf, sizeof buf, "wrote more than the limit of %ld MiB", l.output_bytes >> 20);
     return {"OUTPUT", buf};
   }
@@ -448,16 +555,6 @@ inline LimitVerdict limit_verdict(const Run& r, const Limits& l) {
                     r.cpu_seconds);
     return {"TIME", buf};
   }
-  if (r.memory_exceeded) {
-    std::snprintf(buf, sizeof buf, "peak %.0f MiB, over the limit of %ld MiB", r.max_rss_kb / 1024.0, l.memory_mb);
-    return {"MEMORY", buf};
-  }
-  const bool for_want_of_memory = r.error.find("cannot allocate memory") != std::string::npos ||
-                                  r.error.find("bad_alloc") != std::string::npos;
-  if (l.memory_mb > 0 && (r.signaled || r.exit_status != 0) && for_want_of_memory) {
-    std::snprintf(buf, sizeof buf, "%s for want of memory within the limit of %ld MiB", describe_exit(r).c_str(),
-                  l.memory_mb);
-    return {"MEMORY", buf};
-  }
+  if (std::string m = memory_detail(r, l); !m.empty()) return {"MEMORY", m};
   return {"", ""};
 }

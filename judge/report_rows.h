@@ -1,6 +1,6 @@
 // The report of a run of the cases, stress or robust mode: one schema for all three, written here
 // only. The page (report/page.js) and the JUnit files read these fields:
-//   {kind, title, started, commit, dirty, <the mode's settings>,
+//   {kind, title, started, commit, dirty, sandbox, unsandboxed, <the mode's settings>,
 //    problems: [{letter, time_limit_s, memory_mib, output_mib, programs: [...], cases: [...]}],
 //    runs: [{problem, program, case, verdict, expected, detail, cpu_s, wall_s, peak_kb, limit_s,
 //            and for a stress test: test, seed, identical, checker, and finding on a shrunk failure}],
@@ -48,6 +48,8 @@ inline bool write_report(const fs::path& dir, const Report& r) {
   report::Json j;
   j.begin_object().field("kind", r.kind).field("title", r.title);
   stamp_fields(j, r.stamp);
+  // How the runs were contained: "unsandboxed" lists what this machine lacked.
+  j.field("sandbox", containment().summary).field("unsandboxed", containment().missing);
   if (r.settings) r.settings(j);
   j.key("problems").begin_array();
   for (const ReportProblem& p : r.problems) {

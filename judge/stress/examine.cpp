@@ -46,10 +46,12 @@ std::string first_line(const std::string& s) {
   return line.empty() ? "(no reason given)" : line;
 }
 
-ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status) {
-  ToolRun r = run_tool(tool, args, t.limit);
+ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status,
+                     const std::vector<fs::path>& writable) {
+  ToolRun r = run_tool(tool, args, t.limit, writable);
   if (r.status < 0 || r.status > highest_status) {
     std::string how = r.timed_out ? tool_timeout(t.limit)
+                      : !r.limit.empty() ? r.limit
                       : r.status < 0 ? "crashed or could not start"
                                      : "exited with status " + std::to_string(r.status);
     throw ToolFailure{tool_call(tool, args) + " " + how + (r.out.empty() ? "" : ": " + r.out.substr(0, r.out.find('\n')))};
@@ -66,11 +68,10 @@ Checked validate(const Tools& t, const std::string& test, const std::string& del
   return {r.status, first_line(r.out)};
 }
 
-Checked check(const Tools& t, const std::string& test, const std::string& output) {
+Checked check(const Tools& t, const std::string& test, const fs::path& output) {
   TempDir dir;
   write_file(dir.root / "test", test);
-  write_file(dir.root / "output", output);
-  ToolRun r = checked_tool(t, t.check, {(dir.root / "test").string(), (dir.root / "output").string()},
+  ToolRun r = checked_tool(t, t.check, {(dir.root / "test").string(), output.string()},
                            tool_status::UNDECIDED);
   return {r.status, first_line(r.out)};
 }
@@ -80,9 +81,15 @@ Checked check(const Tools& t, const std::string& test, const std::string& output
 Answer answer(const Deliverable& d, const std::string& test, const StressOptions& o) {
   const Limits l = problem_limits(d, o.limit);
   Run r = run_program(o.bin_dir / d.name, d, test, l);
-  Answer a{r.output.value_or(""), "", "", r.cpu_seconds, r.seconds, r.max_rss_kb};
+  Answer a;
+  a.folder = r.folder;
+  a.output = r.output.value_or(r.folder->root / "no_output");
+  if (!r.output) write_file(a.output, "");  // no output file: the empty answer
+  content_keys(a.output, a.key, a.normalized_key);
+  a.cpu_seconds = r.cpu_seconds, a.wall_seconds = r.seconds, a.max_rss_kb = r.max_rss_kb;
   if (LimitVerdict v = limit_verdict(r, l); !v.word.empty()) a.word = v.word, a.crash = v.detail;
   else if (r.signaled || r.exit_status != 0) a.word = "CRASH", a.crash = describe_exit(r);
+  else if (!r.output_refused.empty()) a.word = "WRONG", a.crash = r.output_refused;
   return a;
 }
 
@@ -103,9 +110,9 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
     e.failure = e.own.crash, e.kind = 'c';
     return e;
   }
-  e.identical = e.ref.crash.empty() && normalized(e.own.out) == normalized(e.ref.out);
-  auto known = verdicts.find(e.own.out);
-  if (known == verdicts.end()) known = verdicts.emplace(e.own.out, check(t, test, e.own.out)).first;
+  e.identical = e.ref.crash.empty() && e.own.normalized_key == e.ref.normalized_key;
+  auto known = verdicts.find(e.own.key);
+  if (known == verdicts.end()) known = verdicts.emplace(e.own.key, check(t, test, e.own.output)).first;
   const Checked& c = known->second;
   e.verdict = c.status == tool_status::ACCEPTED ? 0 : c.status == tool_status::REJECTED ? 1 : 2;
   switch (d.expect) {
@@ -114,10 +121,12 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
       if (e.verdict == 1) e.failure = "checker: " + c.message, e.kind = 'r';
       break;
     case Expect::Identical:
-      if (e.ref.crash.empty() && !e.identical)
-        e.failure = "differs from " + std::string(ref.name) + ": " +
-                    first_difference(normalized(e.ref.out) + "\n", normalized(e.own.out) + "\n"),
+      if (e.ref.crash.empty() && !e.identical) {
+        const fs::path expected = e.own.folder->root / "expected.normalized", got = e.own.folder->root / "got.normalized";
+        write_normalized(e.ref.output, expected), write_normalized(e.own.output, got);
+        e.failure = "differs from " + std::string(ref.name) + ": " + first_difference(Bytes(expected), Bytes(got)),
         e.kind = 'd';
+      }
       break;
     case Expect::ReferenceMayMiss:
     case Expect::ByDesign: break;
@@ -144,10 +153,11 @@ std::string accepted_output(const Deliverable& ref, const std::string& test, con
     if (access((o.bin_dir / d->name).c_str(), X_OK) != 0 || validate(t, test, d->name).status != tool_status::VALID) continue;
     Answer a = answer(*d, test, o);
     if (!a.crash.empty()) continue;
-    Checked c = check(t, test, a.out);
+    Checked c = check(t, test, a.output);
     if (c.status == tool_status::ACCEPTED) {
       why = std::string("the answer of ") + d->name + ", which the checker accepted";
-      return d->line_end == LineEnd::CRLF ? normalized(a.out) + (a.out.empty() ? "" : "\n") : a.out;
+      const std::string out = read_head(a.output, size_t(1) << 30);  // a shrunk test's answer: small
+      return d->line_end == LineEnd::CRLF ? normalized(out) + (out.empty() ? "" : "\n") : out;
     }
     if (c.status == tool_status::UNDECIDED) why = "the checker cannot decide this test (" + c.message + ")";
   }

@@ -28,9 +28,14 @@ struct ToolFailure {
   std::string what;
 };
 
+// A program's answer: its output file (an empty one when it wrote none) in the run's folder, kept
+// while any copy of the Answer is, and its keys, so that answers are compared without reading them.
 struct Answer {
-  std::string out, crash;  // crash: empty, or how the run ended badly
-  std::string word;        // with a crash: TIME, MEMORY, OUTPUT or CRASH
+  std::shared_ptr<TempDir> folder;
+  fs::path output;
+  ContentKey key, normalized_key;  // as written; with line ends and final line feeds aside
+  std::string crash;  // empty, or how the run ended badly
+  std::string word;   // with a crash: TIME, MEMORY, OUTPUT, CRASH, or WRONG (an output that is no plain file)
   double cpu_seconds = 0, wall_seconds = 0;
   long max_rss_kb = 0;
 };
@@ -46,7 +51,7 @@ struct Examination {
 };
 
 // The checker's verdicts on one test, by answer: programs that agree are checked once.
-using Verdicts = std::map<std::string, Checked>;
+using Verdicts = std::map<ContentKey, Checked>;
 
 // The generator's seed for test `index` of the run seeded `seed`.
 uint64_t test_seed(uint64_t seed, int index);
@@ -57,10 +62,12 @@ std::string generator_call(const std::string& letter, uint64_t seed, const std::
 // Line ends and final line feeds aside.
 std::string normalized(const std::string& s);
 
-// A tool's run, or a ToolFailure when it fails, runs out of time or exits above highest_status.
-ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status);
+// A tool's run, or a ToolFailure when it fails, runs out of a limit or exits above highest_status; it
+// may write in the `writable` folders only.
+ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status,
+                     const std::vector<fs::path>& writable = {});
 Checked validate(const Tools& t, const std::string& test, const std::string& deliverable);
-Checked check(const Tools& t, const std::string& test, const std::string& output);
+Checked check(const Tools& t, const std::string& test, const fs::path& output);
 
 Answer answer(const Deliverable& d, const std::string& test, const StressOptions& o);
 Examination examine(const Deliverable& d, const Deliverable& ref, const std::string& test,

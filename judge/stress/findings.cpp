@@ -28,7 +28,8 @@ ShrunkRow write_finding(const Deliverable& d, const Deliverable& ref, const Firs
   std::string why_out;
   std::string out = accepted_output(ref, small.test, o, t, why_out);
   if (!out.empty()) write_file(case_dir / "out", out);
-  write_file(dir / ("got." + std::string(d.name)), s.own.out);
+  std::error_code ec;
+  fs::copy_file(s.own.output, dir / ("got." + std::string(d.name)), fs::copy_options::overwrite_existing, ec);
   write_file(dir / "original.in", f.text);
   // The run that found it and the test's place in it, and the exact generator call that writes the
   // test alone (original.in).

@@ -70,7 +70,7 @@ Shrunk shrink(const Deliverable& d, const Deliverable& ref, const std::string& o
     TempDir dir;
     write_file(dir.root / "test", s.test);
     fs::create_directory(dir.root / "candidates");
-    checked_tool(t, t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()}, 0);
+    checked_tool(t, t.shrink, {(dir.root / "test").string(), (dir.root / "candidates").string()}, 0, {dir.root / "candidates"});
     std::vector<std::string> candidates;
     for (const auto& path : numbered_files(dir.root / "candidates")) {
       std::string candidate = read_file(path).value_or("");

@@ -27,12 +27,15 @@ tools() {
 # A generator that logs its arguments, one call a line, then writes the stand-in's list, with a 7
 # appended when it is given a program (its contract's tests then all fail e_minmax_queue).
 logging_gen='echo "$*" >> "$(dirname "$0")/calls"; "$S" "$1" "$2"; [ -z "${3:-}" ] || echo 7'
+# It writes its log beside itself and runs the stand-in from the test's folder, neither of which a
+# sandboxed tool may reach: the runs that use it turn the sandbox off.
+unsandboxed() { JUDGE_SANDBOX=none "$judge" "$@"; }
 
 # --- Seeds: two runs with neighbouring seeds share no test; one run's tests all differ.
 tools "$tmp/t" gen_e "$logging_gen"
 for seed in 1 2; do
   rm -f "$tmp/t/calls"
-  "$judge" stress e --seed $seed --count 30 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree \
+  unsandboxed stress e --seed $seed --count 30 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree \
     > "$tmp/table.$seed" 2>&1
   sort -u "$tmp/t/calls" > "$tmp/calls.$seed"
 done
@@ -45,7 +48,7 @@ grep -q '^stress e: seed 2, 30 tests (sizes tiny,small)$' "$tmp/table.2" ||
 # --- A fresh seed by default, printed; --seed with it repeats the run's tests.
 for run in a b; do
   rm -f "$tmp/t/calls"
-  "$judge" stress e --count 6 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree > "$tmp/fresh.$run" 2>&1
+  unsandboxed stress e --count 6 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree > "$tmp/fresh.$run" 2>&1
   sort "$tmp/t/calls" > "$tmp/fresh.$run.calls"
 done
 seed_a=$(sed -n 's/^stress e: seed \([0-9]*\),.*/\1/p' "$tmp/fresh.a")
@@ -53,12 +56,12 @@ seed_b=$(sed -n 's/^stress e: seed \([0-9]*\),.*/\1/p' "$tmp/fresh.b")
 [ -n "$seed_a" ] && [ -n "$seed_b" ] && [ "$seed_a" != "$seed_b" ] ||
   complain "fresh seed: two runs without --seed printed seeds '$seed_a' and '$seed_b'"
 rm -f "$tmp/t/calls"
-"$judge" stress e --seed "${seed_a:-0}" --count 6 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree >/dev/null 2>&1
+unsandboxed stress e --seed "${seed_a:-0}" --count 6 --bin "$tmp/t" --tools "$tmp/t" --out "$tmp/o" -j 2 --deliverable e_op_tree >/dev/null 2>&1
 sort "$tmp/t/calls" | cmp -s - "$tmp/fresh.a.calls" || complain "fresh seed: --seed $seed_a did not repeat that run's tests"
 
 # --- The note's generator call writes original.in, with --deliverable and --size given.
 rm -rf "$tmp/o"
-"$judge" stress e --seed 3 --count 4 --size small,tiny --deliverable e_minmax_queue --bin "$tmp/t" --tools "$tmp/t" \
+unsandboxed stress e --seed 3 --count 4 --size small,tiny --deliverable e_minmax_queue --bin "$tmp/t" --tools "$tmp/t" \
   --out "$tmp/o" -j 2 >/dev/null 2>&1
 note=$tmp/o/seed-3/e_minmax_queue/case/note
 call=$(sed -n 's/.*, test [0-9]* (\(gen_e [^)]*\)).*/\1/p' "$note" 2>/dev/null)

@@ -16,7 +16,7 @@ struct Scratch {
       if (binary.filename() == e.name) d = &e;
     if (!d || !fs::exists(binary)) return 127;
     Run r = run_program(binary, *d, std::to_string(n) + "\n", 600);
-    out = r.output.value_or("");
+    out = output_text(r).value_or("");
     return r.timed_out || r.signaled ? -1 : r.exit_status;
   }
 };
