@@ -391,6 +391,7 @@ int run_cases(const CasesOptions& o, const std::vector<const Deliverable*>& prog
         if (o.stdio) d.io = Io::Console;
         const fs::path binary = (o.stdio ? o.bin_dir / "stdio" : o.bin_dir) / d.name;
         j.v = judge_case(*j.c, d, binary, o.tools_dir, j.limits, j.run);
+        j.run.folder.reset(), j.run.output.reset();  // the verdict is all that is kept of its files
         std::lock_guard<std::mutex> lock(ended_lock);
         took[i] = since_start() - began[i];
       },

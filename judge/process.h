@@ -191,9 +191,8 @@ inline Run run_program(const fs::path& binary, const Deliverable& d, const std::
   run.max_rss_kb = s.max_rss_kb;
   if (d.io == Io::Console) run.output = o.stdout_path;
   else run.output = take_output(work / (letter + ".out"), root / "output", run.output_refused);
-  std::error_code ec;
-  const uintmax_t written = written_bytes(work, in, input ? input->size() : 0) +
-                            (d.io == Io::Console ? 0 : fs::file_size(o.stdout_path, ec));
+  // The files it wrote in its folder count together; each standard stream is held to the limit alone.
+  const uintmax_t written = written_bytes(work, in, input ? input->size() : 0);
   if (limits.output_bytes > 0 && written > uintmax_t(limits.output_bytes)) run.output_exceeded = true;
   if (keep_stderr) run.error = read_head(o.stderr_path, ERROR_HEAD_BYTES), run.error_file = o.stderr_path;
   return run;

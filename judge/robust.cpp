@@ -244,6 +244,7 @@ int run_robust(const RobustOptions& o) {
         const Limits l = robust_limits(*j.d, o);
         j.run = run_program(o.bin_dir / j.d->name, *j.d, corpora[j.problem][j.input].bytes, l);
         j.out = judge_run(*j.d, j.run, l);
+        j.run.folder.reset(), j.run.output.reset();  // its verdict and the start of its standard error are kept
       },
       [&](size_t k) {
         Job& j = jobs[k];

@@ -81,11 +81,17 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
   for (auto& k : known_failure) k = INT_MAX;
   std::vector<TestResult> results(tests.size());
   std::atomic<bool> stop{false};
+  // The earliest test a tool failed on: a later test stops at its next step, at once, as the run ends
+  // there (the fold, in test order, never reaches a later test), while an earlier one goes on.
+  std::atomic<int> tool_failed_at{INT_MAX};
+  auto tool_failed = [&](int i) {
+    for (int seen = tool_failed_at; i < seen && !tool_failed_at.compare_exchange_weak(seen, i);) {}
+  };
   auto job = [&](size_t k) {
     TestResult& r = results[k];
     const int i = tests[k];
     r.index = i, r.seed = test_seed(o.seed, i), r.size = o.sizes[size_t(i) % o.sizes.size()];
-    if (stop) return;
+    if (stop || i > tool_failed_at) return;
     try {
       r.test = checked_tool(t, t.gen, generator_args(r.seed, r.size, o.deliverable), 0).out;
       if (Checked v = validate(t, r.test, ""); v.status != tool_status::VALID) {
@@ -98,6 +104,7 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
       }
     } catch (const ToolFailure& f) {
       r.tool_failure = f;
+      tool_failed(i);
       return;
     }
     r.programs.resize(P);
@@ -105,6 +112,7 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
     Verdicts verdicts;
     bool failed_here = false;
     for (size_t p = 0; p < P; ++p) {
+      if (i > tool_failed_at) return;
       if (tb.tally[p].missing || known_failure[p] < i) continue;
       ProgramResult& pr = r.programs[p];
       pr.examined = true;
@@ -124,6 +132,7 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
         }
       } catch (const ToolFailure& f) {
         pr.tool_failure = f;  // the run stops here: the later programs on this test are not run
+        tool_failed(i);
         break;
       }
     }
