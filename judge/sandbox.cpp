@@ -303,12 +303,14 @@ struct Slot {
 };
 Slot slots[MOST_RUNS + 64];
 
+// A free slot is taken (-1) before its folders are written, and holds the process id once they are.
 Slot* take_slot(pid_t pid, const std::vector<std::string>& dirs) {
   for (auto& s : slots) {
     pid_t free = 0;
-    if (s.pid.load() != 0) continue;
+    if (s.pid.load() != 0 || !s.pid.compare_exchange_strong(free, -1)) continue;
     for (size_t i = 0; i < 3; ++i) std::snprintf(s.dirs[i], PATH_CHARS, "%s", i < dirs.size() ? dirs[i].c_str() : "");
-    if (s.pid.compare_exchange_strong(free, pid)) return &s;
+    s.pid.store(pid);
+    return &s;
   }
   return nullptr;
 }
@@ -348,9 +350,9 @@ void remove_group_dir(const char* dir) {
 // Everything the judge started ended and its traces removed: system calls only, for a signal handler.
 void end_everything() {
   for (auto& s : slots)
-    if (pid_t p = s.pid.load()) kill(-p, SIGKILL), kill(p, SIGKILL);
+    if (pid_t p = s.pid.load(); p > 0) kill(-p, SIGKILL), kill(p, SIGKILL);
   for (auto& s : slots)
-    if (s.pid.load())
+    if (s.pid.load() > 0)
       for (auto& d : s.dirs)
         if (d[0]) kill_group_members(d, groups.version), remove_group_dir(d);
   for (auto& b : base_text)
