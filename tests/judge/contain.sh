@@ -99,13 +99,11 @@ verdict() {
 detail() {
   awk -v p="$2" -v c="$3" '$2 == p && $3 == c { print; exit }' "$work/$1.out"
 }
-# left <token>: the processes of that token still there a second after the judge ended (killed)
+# left <token>: how many processes of that token are alive after the judge ended (then killed);
+# status 1 when none is
 left() {
-  for i in 1 2 3 4 5 6 7 8 9 10; do
-    pids=$(watch alive "$1")
-    [ -z "$pids" ] && return 1
-    sleep 0.1
-  done
+  pids=$(watch alive "$1")
+  [ -n "$pids" ] || return 1
   watch reap "$1"
   echo "$pids" | wc -l
 }

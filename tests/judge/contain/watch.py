@@ -10,8 +10,8 @@
       sandbox shows it; polled, so one that ends within 50 ms may be missed). With --token: once N
       processes carry the argument T (or fewer that stopped growing for 5 s), after S seconds,
       ACTION: "signal:NAME" to CMD or "write:PATH:TEXT".
-  watch.py alive T       the processes that carry the argument T, one pid a line
-  watch.py reap T        kills them, again until none is left
+  watch.py alive T       the processes that carry the argument T, seen over a second, one a line
+  watch.py reap T        kills them, again until none is seen for a while
 """
 import os
 import signal
@@ -82,6 +82,7 @@ def run(argv):
     census = opt.get("--census")
     identity = (os.stat(census).st_dev, os.stat(census).st_ino) if census else None
     seen_running = set()
+    before = running(identity) if identity else set()  # another row's leftovers are not this run's
     start = time.monotonic()
     pid = os.fork()
     if pid == 0:
@@ -103,7 +104,7 @@ def run(argv):
             break
         hwm = max(hwm, peak_kib(pid))
         if identity:
-            seen_running |= running(identity)
+            seen_running |= running(identity) - before
         now = time.monotonic()
         if now - start > seconds:
             os.kill(pid, signal.SIGTERM)
@@ -130,10 +131,24 @@ def run(argv):
         f.write("%s %.2f %.2f %d %d\n" % (status, wall, cpu, hwm, len(seen_running)))
 
 
+def alive(token):
+    """The processes of the token seen in a second's scans, after a grace of 0.3 s for a sandbox's
+    end. One scan is not enough: a chain's process that forks and exits while /proc is read is not
+    seen in that scan."""
+    time.sleep(0.3)
+    pids = set()
+    for _ in range(10):
+        pids |= set(carrying(token))
+        time.sleep(0.1)
+    return sorted(pids)
+
+
 def reap(token):
-    for _ in range(100):
+    empty = 0
+    for _ in range(400):
         pids = carrying(token)
-        if not pids:
+        empty = 0 if pids else empty + 1
+        if empty == 5:
             return
         for p in pids:
             try:
@@ -148,6 +163,6 @@ if __name__ == "__main__":
     if what == "run":
         run(args)
     elif what == "alive":
-        print("\n".join(map(str, carrying(args[0]))))
+        print("\n".join(map(str, alive(args[0]))))
     elif what == "reap":
         reap(args[0])
