@@ -4,7 +4,7 @@
 # attacks writes the right answer only when its attack failed, so a contained attack is OK unless the
 # row says otherwise. Rows: its output file a link or a FIFO (no crash, no hang, no file's contents
 # shown); processes that outlive the run (a session of their own, a chain of fresh processes, a
-# checker's child, more runs than a table of 1024 holds, at SIGTERM); CPU time, memory and processes
+# checker's child, more than 1024 runs at once, at SIGTERM); CPU time, memory and processes
 # counted over the whole process tree; its own case, the test's files and the network out of its
 # reach; the judge's memory whatever the programs write, and peak memory the program's own; a
 # refused allocation MEMORY whatever its message; tools that spin, write or allocate without end; no
@@ -243,9 +243,9 @@ generator-writes-without-end|gen_e|--count 1 -j 1 --tool-limit 2|15||204800||yes
 validator-touches-8-gib|validate_e|--count 1 -j 1 --tool-limit 60 --deliverable amplitude|15||||no
 ROWS
 
-# More runs at once than a table of 1024 running groups holds: 148 cases of sleeping runs on the 7
-# programs of E at -j 1030, SIGTERM once they all run (or their number stopped growing): the judge
-# ends by the signal and no stand-in is left.
+# More than 1024 runs at once (a judge that tracks its runs in a fixed table loses the rest): 148
+# cases of sleeping runs on the 7 programs of E at -j 1030, SIGTERM once they all run (or their
+# number stopped growing): the judge ends by the signal and no stand-in is left.
 why=$(lacking sandbox)
 if ! chosen many-runs-at-sigterm; then
   :
