@@ -73,6 +73,8 @@ inline std::string read_head(const fs::path& p, size_t most) {
   std::string r;
   const int fd = open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return r;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) r.reserve(std::min(most, size_t(st.st_size)));
   char buf[1 << 16];
   for (ssize_t n; r.size() < most && (n = read(fd, buf, std::min(sizeof buf, most - r.size()))) > 0;)
     r.append(buf, size_t(n));
@@ -424,8 +426,9 @@ inline constexpr long TOOL_MEMORY_MIB = 0;  // the sanitizer's reserved address 
 inline constexpr double TOOL_LIMIT_SECONDS = 5;
 inline constexpr long TOOL_MEMORY_MIB = 2048;
 #endif
-// A tool's standard output (a generated test, a checker's line) and any file it writes.
-inline constexpr long TOOL_OUTPUT_MIB = 256;
+// A tool's standard output (a generated test, a checker's line) and any file it writes: six times the
+// largest generated test (a's long_chain, 10.7 MB), and what the judge may hold of one tool run.
+inline constexpr long TOOL_OUTPUT_MIB = 64;
 
 inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
                         double limit_seconds = TOOL_LIMIT_SECONDS, const std::vector<fs::path>& writable = {}) {
@@ -462,7 +465,8 @@ inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& 
   r.limit = buf;
   const bool failed = s.signaled || r.timed_out || s.memory_exceeded || s.output_exceeded || s.exit_status == 127;
   r.status = failed ? -1 : s.exit_status;
-  r.out = read_head(o.stdout_path, size_t(TOOL_OUTPUT_MIB) << 20);
+  // A tool that failed is shown by the start of what it wrote, never all of it.
+  r.out = read_head(o.stdout_path, failed ? ERROR_HEAD_BYTES : size_t(TOOL_OUTPUT_MIB) << 20);
   return r;
 }
 

@@ -54,7 +54,7 @@ ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std
                       : !r.limit.empty() ? r.limit
                       : r.status < 0 ? "crashed or could not start"
                                      : "exited with status " + std::to_string(r.status);
-    throw ToolFailure{tool_call(tool, args) + " " + how + (r.out.empty() ? "" : ": " + r.out.substr(0, r.out.find('\n')))};
+    throw ToolFailure{tool_call(tool, args) + " " + how + (r.out.empty() ? "" : ": " + show(r.out.substr(0, r.out.find('\n'))))};
   }
   return r;
 }
