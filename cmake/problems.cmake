@@ -16,6 +16,15 @@ set(PROBLEMS_ROOT ${CMAKE_SOURCE_DIR}/problems)
 set(GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 set(EXPECT_WORDS reference reference_may_miss identical correct by_design)
 set(EXPECT_ENUMS Reference ReferenceMayMiss Identical Correct ByDesign)
+# The allocation hook linked into every program: a failed allocation becomes a message and status 1
+# (lib/solver/alloc_failure.cpp). Not on the sanitizer build, whose own allocator reports a block freed
+# by the wrong function (new[] by delete, malloc by delete, a sized delete of the wrong size): replaced
+# allocation functions would take those calls from it and hide the fault.
+if(SANITIZE)
+  set(ALLOC_HOOK "")
+else()
+  set(ALLOC_HOOK ${CMAKE_SOURCE_DIR}/lib/solver/alloc_failure.cpp)
+endif()
 
 function(manifest_error message)
   message(FATAL_ERROR "${CURRENT_MANIFEST}: ${message}")
@@ -153,14 +162,14 @@ function(program name)
   endforeach()
 
   # The target, where the problem is built. DELIVERABLE names the program inside its own messages;
-  # alloc_failure.cpp turns a failed allocation into a message and status 1.
+  # ALLOC_HOOK turns a failed allocation into a message and status 1.
   if(CURRENT_PROBLEM IN_LIST PROBLEMS)
-    add_executable(${name} ${dir}/${D_SOURCE} ${CMAKE_SOURCE_DIR}/lib/solver/alloc_failure.cpp)
+    add_executable(${name} ${dir}/${D_SOURCE} ${ALLOC_HOOK})
     target_compile_definitions(${name} PRIVATE DELIVERABLE="${name}" ${D_DEFINES})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/lib/solver ${GENERATED_DIR}/${CURRENT_PROBLEM})
     set_property(GLOBAL APPEND PROPERTY DELIVERABLES ${name})
     # The standard-stream build of the same program, bin/stdio/<name> (DELIVERABLE_STDIO, deliverable.h).
-    add_executable(${name}_stdio ${dir}/${D_SOURCE} ${CMAKE_SOURCE_DIR}/lib/solver/alloc_failure.cpp)
+    add_executable(${name}_stdio ${dir}/${D_SOURCE} ${ALLOC_HOOK})
     target_compile_definitions(${name}_stdio PRIVATE DELIVERABLE="${name}" DELIVERABLE_STDIO=1 ${D_DEFINES})
     target_include_directories(${name}_stdio PRIVATE ${CMAKE_SOURCE_DIR}/lib/solver ${GENERATED_DIR}/${CURRENT_PROBLEM})
     set_target_properties(${name}_stdio PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/stdio)
