@@ -8,7 +8,7 @@
 # build; on the sanitizer build a line the report holds). \n in the last two is a line end.
 # usage: hook.sh <alloc_probe> plain|sanitizer
 set -u
-probe=$1 build=$2
+probe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") build=$2
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:exitcode=99"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
