@@ -4,6 +4,7 @@
 // refused with the reason, and nothing is written.
 #include "bless.h"
 #include "command.h"
+#include "lint.h"
 #include "parallel.h"
 
 #include "source_commit.h"
@@ -23,6 +24,8 @@ const Deliverable* reference_of(char problem) {
 // Empty when written (or already there); else why not.
 std::string bless_one(const BlessOptions& o, const Case& c, const Deliverable& d, std::string& what) {
   if (!fs::exists(c.dir / "note")) return "no note: write why the case exists first";
+  // A file that is not a regular one, or a limit or status out of its form (judge lint says the same).
+  if (const auto mistakes = case_file_mistakes(c.dir); !mistakes.empty()) return mistakes[0];
   if (!applies(c, d)) return "the case does not run on " + std::string(d.name) + " (its only or skip)";
   const auto input = read_file(c.dir / "in");
   if (!input) return "no input (in): the checker has no test to judge the answer on";

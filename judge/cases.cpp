@@ -255,10 +255,12 @@ Limits case_limits(const Case& c, const Deliverable& d, double limit_seconds, lo
   const Problem& p = problem_of(d.problem);
   Limits l;
   l.cpu_seconds = p.time_limit_ms / 1000.0;
-  if (auto t = read_file(c.dir / "limit")) l.cpu_seconds = std::atof(t->c_str());
+  // A case's own limits as lint reads them (the cases mode runs no case lint refuses); a value out
+  // of its form never becomes a resource limit.
+  if (auto t = read_file(c.dir / "limit")) l.cpu_seconds = case_limit_seconds(*t).value_or(l.cpu_seconds);
   l.cpu_seconds = limit_seconds > 0 ? limit_seconds : l.cpu_seconds * TIME_FACTOR;
   l.memory_mb = p.memory_mib;
-  if (auto m = read_file(c.dir / "memory")) l.memory_mb = std::atol(m->c_str());
+  if (auto m = read_file(c.dir / "memory")) l.memory_mb = case_memory_mib(*m).value_or(l.memory_mb);
   if (SANITIZED) l.memory_mb = 0;
   if (memory_mib >= 0) l.memory_mb = memory_mib;
   l.output_bytes = long(p.output_mib) << 20;

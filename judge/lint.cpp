@@ -32,10 +32,92 @@ static std::vector<fs::path> sorted_dirs(const fs::path& dir) {
 }
 
 
+std::optional<double> case_limit_seconds(const std::string& text) {
+  const auto w = words(text);
+  if (w.size() != 1) return std::nullopt;
+  const std::string& s = w[0];
+  const auto digits = std::count_if(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  const auto points = std::count(s.begin(), s.end(), '.');
+  if (digits == 0 || points > 1 || size_t(digits + points) != s.size()) return std::nullopt;
+  const double v = std::strtod(s.c_str(), nullptr);
+  if (!(v > 0 && v <= CASE_LIMIT_MAX_SECONDS)) return std::nullopt;
+  return v;
+}
+
+std::optional<long> case_memory_mib(const std::string& text) {
+  const auto w = words(text);
+  if (w.size() != 1 || w[0].size() > 9 ||
+      !std::all_of(w[0].begin(), w[0].end(), [](unsigned char c) { return std::isdigit(c); }))
+    return std::nullopt;
+  const long v = std::stol(w[0]);
+  if (v < 1 || v > CASE_MEMORY_MAX_MIB) return std::nullopt;
+  return v;
+}
+
+bool case_status_ok(const std::string& text) {
+  const auto w = words(text);
+  if (w.size() != 1) return false;
+  const std::string& s = w[0];
+  if (s == "abort") return true;
+  if (s.size() > 3 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
+  return (s.size() == 1 || s[0] != '0') && std::stoi(s) <= 255;
+}
+
+// What a file that is not a regular one is, for the message.
+static std::string kind_of(fs::file_type t) {
+  switch (t) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::not_found: return "a link to nothing";
+    default: return "not a plain file";
+  }
+}
+
+// The files of a case folder that are not regular files. Nothing of a case is read before every
+// file is known to be regular: reading a FIFO waits for ever, a device may give endless bytes, and
+// a run would be given either as its input.
+static std::vector<std::string> irregular_files(const fs::path& dir) {
+  std::vector<std::string> errors;
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(dir, ec)) {
+    std::error_code type_ec;
+    const fs::file_type t = fs::status(f.path(), type_ec).type();  // through a link, to what it names
+    if (t != fs::file_type::regular)
+      errors.push_back(f.path().string() + ": not a regular file (" + kind_of(t) + ")");
+  }
+  return errors;
+}
+
+std::vector<std::string> case_file_mistakes(const fs::path& dir) {
+  std::vector<std::string> errors = irregular_files(dir);
+  if (!errors.empty()) return errors;
+  std::error_code ec;
+  char max[64];
+  if (auto l = read_file(dir / "limit"); l && !case_limit_seconds(*l)) {
+    std::snprintf(max, sizeof max, "%g", CASE_LIMIT_MAX_SECONDS);
+    errors.push_back((dir / "limit").string() + ": not a positive number of seconds, at most " + max +
+                     " (a decimal such as 2 or 0.5)");
+  }
+  if (auto m = read_file(dir / "memory"); m && !case_memory_mib(*m))
+    errors.push_back((dir / "memory").string() + ": not a positive number of MiB, at most " +
+                     std::to_string(CASE_MEMORY_MAX_MIB));
+  for (const auto& f : fs::directory_iterator(dir, ec)) {
+    const std::string name = f.path().filename().string();
+    if (name != "status" && name.rfind("status.", 0) != 0) continue;
+    if (!case_status_ok(read_file(f.path()).value_or("")))
+      errors.push_back(f.path().string() + ": not an exit status (0 to 255 without sign or leading zeros, or abort)");
+  }
+  return errors;
+}
+
 // Every mistake in a case folder that would make the judge check less than the case means: an
-// unknown file name (a misspelt "ouput" is never compared), a program name that does not exist, a
-// limit that does not parse, a missing note, a case that applies to no program, a case that compares
-// nothing of some program's run. Empty when clean.
+// unknown file name (a misspelt "ouput" is never compared), a file that is no regular file, a
+// program name that does not exist, a limit, memory or status out of its form, a missing note, a
+// case that applies to no program, a case that compares nothing of some program's run. Empty when
+// clean.
 std::vector<CaseMistake> lint_cases(const fs::path& cases_dir) {
   std::vector<CaseMistake> mistakes;
   std::vector<std::string> errors;  // the current problem's
@@ -74,30 +156,16 @@ std::vector<CaseMistake> lint_cases(const fs::path& cases_dir) {
         }
         errors.push_back(f.path().string() + ": unknown file (problems/README.md lists the files of a case)");
       }
+      if (const auto irregular = irregular_files(dir); !irregular.empty()) {
+        errors.insert(errors.end(), irregular.begin(), irregular.end());
+        continue;  // none of its files is read
+      }
+      const auto file_errors = case_file_mistakes(dir);
+      errors.insert(errors.end(), file_errors.begin(), file_errors.end());
       for (const char* list : {"only", "skip"})
         if (auto names = read_file(dir / list))
           for (const auto& n : words(*names))
             if (!of_problem(p, n)) errors.push_back((dir / list).string() + ": no program '" + n + "' in problem " + letter);
-      if (auto l = read_file(dir / "limit")) {
-        auto w = words(*l);
-        char* end = nullptr;
-        double v = w.size() == 1 ? std::strtod(w[0].c_str(), &end) : 0;
-        if (w.size() != 1 || *end || !(v > 0))
-          errors.push_back((dir / "limit").string() + ": not a positive number of seconds");
-      }
-      if (auto m = read_file(dir / "memory")) {
-        auto w = words(*m);
-        bool ok = w.size() == 1 && !w[0].empty() && w[0].size() < 8 &&
-                  std::all_of(w[0].begin(), w[0].end(), ::isdigit) && std::stol(w[0]) > 0;
-        if (!ok) errors.push_back((dir / "memory").string() + ": not a positive number of MiB");
-      }
-      for (const auto& f : fs::directory_iterator(dir)) {
-        const std::string name = f.path().filename().string();
-        if (name.rfind("status", 0) != 0) continue;
-        auto w = words(read_file(f.path()).value_or(""));
-        bool ok = w.size() == 1 && (w[0] == "abort" || std::all_of(w[0].begin(), w[0].end(), ::isdigit));
-        if (!ok) errors.push_back(f.path().string() + ": not an exit status (a number, or abort)");
-      }
       bool any = false;
       for (const auto& d : DELIVERABLES) any = any || (d.problem == p && applies(Case{dir, ""}, d));
       if (!any) errors.push_back(dir.string() + ": applies to no program (only and skip leave none)");

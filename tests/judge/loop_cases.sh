@@ -1,7 +1,7 @@
 #!/bin/sh
 # The setter's loop in the cases mode, one row per behaviour: `judge bless` writes an expected output
 # only once the checker accepts the answer (and refuses a wrong or undecided one with the checker's
-# reason, and the package's own cases); a program free to give any correct answer is judged by the
+# reason, a case whose limit is out of its form, and the package's own cases); a program free to give any correct answer is judged by the
 # checker where the shared `out` differs; lint reports a case that compares nothing; a broken case of
 # another problem warns without stopping the run; --case repeats; a pattern choosing nothing is a
 # usage error; a run narrowed by --case does not warn about the cases it left out; plurals.
@@ -46,6 +46,8 @@ case_ bless e/sum '1 2 3' amplitude
 case_ bless e/thirteen '13' amplitude
 case_ bless e/huge 'huge 1' amplitude
 case_ bless e/own '1 2 3' 'amplitude e_op_tree' 6
+case_ bless e/endless '1 2' amplitude
+echo inf > "$work/bless/e/endless/limit"
 # judged/: well-formed cases.
 case_ judged e/alt '2 3' 'e_op_tree e_minmax_queue' 5
 case_ judged e/seven '7' e_op_tree 7
@@ -73,6 +75,7 @@ bless writes out once the checker accepts (1 + 2 + 3 = 6, CR LF read back as LF)
 bless refuses a wrong answer with the checker's reason|bless --cases bless --bin bin --tools bin e/thirteen|1|bless e/thirteen: refused, check_e rejects the answer of amplitude: line 1: the sum is 13, not 14|[ ! -e bless/e/thirteen/out ] && [ "\$(cat bless/e/thirteen/note)" = "stand-in: 13" ]
 bless refuses an answer the checker cannot decide|bless --cases bless --bin bin --tools bin e/huge|1|check_e gives no verdict on the answer of amplitude: cannot decide: the stand-in checker decides no huge test|[ ! -e bless/e/huge/out ]
 bless --program writes out.<program> the same way (06 is another form of 6)|bless --cases bless --bin bin --tools bin --program e_op_tree e/own|0|e/own: wrote out.e_op_tree: the answer of e_op_tree, accepted by check_e|[ "\$(cat bless/e/own/out.e_op_tree)" = 06 ] && [ "\$(cat bless/e/own/out)" = 6 ] && grep -q '^out.e_op_tree blessed: the answer of e_op_tree' bless/e/own/note
+bless refuses a case whose limit is out of its form, running nothing|bless --cases bless --bin bin --tools bin e/endless|1|bless e/endless: refused, bless/e/endless/limit: not a positive number of seconds, at most 600|[ ! -e bless/e/endless/out ]
 bless leaves the package's own cases to the hand|bless e/single_value|2|the package's own cases are written by hand|
 bless: a pattern choosing nothing is a usage error|bless --cases bless --bin bin --tools bin e/nosuch|2|no case in bless matches e/nosuch|
 a correct-answer program's other valid answer (05 for 2 + 3) is OK; an identical one's is not|--cases judged --bin bin --tools bin --case e/alt --verbose|1|another answer than out, accepted by check_e|printf '%s' "\$out" | grep -Eq '^OK +e_op_tree +e/alt ' && printf '%s' "\$out" | grep -qF "WRONG e_minmax_queue e/alt: line 1: expected '5\\\\n' got '05\\\\n'"

@@ -16,8 +16,9 @@ while IFS='|' read -r what step want; do
   [ -n "$what" ] || continue
   rm -rf "$work/cases" && mkdir -p "$work/cases/e" && cp -r "$here/cases/e/basic" "$work/cases/e/basic"
   (cd "$work/cases/e/basic" && eval "$step")
-  msg=$("$judge" lint --cases "$work/cases" 2>&1); status=$?
-  run=$("$judge" --bin "$here/fakes" --cases "$work/cases" 2>&1); run_status=$?
+  # A FIFO or a device read as a case file would hold a judge that reads it: a bound on the wait.
+  msg=$(timeout 60 "$judge" lint --cases "$work/cases" 2>&1); status=$?
+  run=$(timeout 60 "$judge" --bin "$here/fakes" --cases "$work/cases" 2>&1); run_status=$?
   if [ $status -ne 1 ] || ! printf '%s' "$msg" | grep -qF "$want"; then
     echo "lint, $what: expected status 1 and '$want', got status $status: $msg"; fails=1
   fi
@@ -36,6 +37,17 @@ limit of zero|echo 0 > limit|limit: not a positive number
 memory that does not parse|echo 1G > memory|memory: not a positive number of MiB
 memory of zero|echo 0 > memory|memory: not a positive number of MiB
 status that is no status|echo crash > status|status: not an exit status
+limit of infinity|echo inf > limit|limit: not a positive number of seconds, at most 600
+limit with an exponent|echo 1e20 > limit|limit: not a positive number of seconds, at most 600
+limit past the maximum|echo 601 > limit|limit: not a positive number of seconds, at most 600
+memory past the maximum|echo 1048577 > memory|memory: not a positive number of MiB, at most 1048576
+status with a leading zero|echo 00 > status|status: not an exit status
+status past 255|echo 256 > status.amplitude|status.amplitude: not an exit status
+input that is a folder|rm in; mkdir in|in: not a regular file (a folder)
+input that is a FIFO|rm in; mkfifo in|in: not a regular file (a FIFO)
+input that is a device|rm in; ln -s /dev/zero in|in: not a regular file (a device)
+output that links to a folder|rm out; ln -s .. out|out: not a regular file (a folder)
+status that links to nothing|ln -s nowhere status|status: not a regular file (a link to nothing)
 note missing|rm note|note: missing
 folder for a letter that does not exist|mkdir -p ../../z/x|z: no problem 'z'
 ROWS
