@@ -1,6 +1,9 @@
 // A small JSON writer for the judge's report files: objects, arrays, strings, numbers, booleans,
-// written in order into one string. Bytes that are not printable ASCII are written as \u00XX (a
-// program's output shown in a verdict may be any bytes; the file stays valid JSON either way).
+// written in order into one string. A string is written as UTF-8: its well-formed UTF-8 sequences
+// as they are, `"` and `\` escaped, control bytes (below 0x20, and 0x7f) as \n, \t or \u00XX, so
+// that a reader decodes the very characters. A byte that is no part of a well-formed sequence (a
+// program's output shown in a verdict may be any bytes) is written as the four characters \xNN,
+// as the JUnit file writes it: valid JSON either way, and the byte's value stays readable.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -11,18 +14,53 @@
 
 namespace report {
 
+// The length of the well-formed UTF-8 sequence that starts at s[i] (a byte >= 0x80), and the code
+// point it encodes; 0 for a byte that starts none: a stray continuation byte, a lead byte not
+// followed by its continuation bytes, an overlong form, a surrogate, a value beyond U+10FFFF.
+inline size_t utf8_sequence(std::string_view s, size_t i, uint32_t& cp) {
+  const unsigned char lead = s[i];
+  size_t n;
+  if (lead < 0xC2) return 0;  // a continuation byte, or the lead of an overlong two-byte form
+  if (lead < 0xE0) n = 2, cp = lead & 0x1F;
+  else if (lead < 0xF0) n = 3, cp = lead & 0x0F;
+  else if (lead < 0xF5) n = 4, cp = lead & 0x07;
+  else return 0;
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    const unsigned char c = s[i + k];
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (c & 0x3F);
+  }
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
+  return n;
+}
+
 inline std::string quoted(std::string_view s) {
   std::string r = "\"";
-  for (unsigned char c : s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = s[i];
+    uint32_t cp;
+    if (c >= 0x80) {
+      if (size_t n = utf8_sequence(s, i, cp)) {
+        r.append(s.substr(i, n));
+        i += n;
+        continue;
+      }
+    }
+    char buf[8];
     if (c == '"') r += "\\\"";
     else if (c == '\\') r += "\\\\";
     else if (c == '\n') r += "\\n";
     else if (c == '\t') r += "\\t";
-    else if (c < 32 || c >= 127) {
-      char buf[8];
+    else if (c < 0x20 || c == 0x7f) {
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       r += buf;
+    } else if (c >= 0x80) {
+      std::snprintf(buf, sizeof buf, "\\\\x%02x", c);  // the text \xNN, its backslash escaped
+      r += buf;
     } else r += char(c);
+    ++i;
   }
   return r + "\"";
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "json.h"  // utf8_sequence
+
 namespace report {
 
 struct TestCase {
@@ -32,26 +34,11 @@ struct TestSuite {
 };
 
 // Length of the UTF-8 sequence starting at s[i] (a byte >= 0x80) when it is well formed and encodes
-// an XML character; 0 otherwise (stray continuation byte, overlong form, surrogate, U+FFFE, U+FFFF,
-// beyond U+10FFFF, truncated).
+// an XML character; 0 otherwise (not well formed, as utf8_sequence says, or U+FFFE, U+FFFF).
 inline size_t xml_utf8_length(std::string_view s, size_t i) {
-  unsigned char lead = s[i];
-  size_t n;
-  uint32_t cp;
-  if (lead < 0xC2) return 0;
-  if (lead < 0xE0) n = 2, cp = lead & 0x1F;
-  else if (lead < 0xF0) n = 3, cp = lead & 0x0F;
-  else if (lead < 0xF5) n = 4, cp = lead & 0x07;
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    unsigned char c = s[i + k];
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (c & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
-  if ((cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return 0;
-  return n;
+  uint32_t cp = 0;
+  const size_t n = utf8_sequence(s, i, cp);
+  return n == 0 || cp == 0xFFFE || cp == 0xFFFF ? 0 : n;
 }
 
 // s as XML character data; in an attribute, tab and line feed are written as references too, as a

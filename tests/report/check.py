@@ -768,7 +768,7 @@ def main():
     reports, unreadable = {}, []
     for p in sorted(out.glob("*.json")):
         try:
-            reports[p.stem] = json.loads(p.read_text())
+            reports[p.stem] = json.loads(p.read_text(encoding="utf-8"))
         except json.JSONDecodeError:
             unreadable.append(p.stem)
     if not unreadable and not real:

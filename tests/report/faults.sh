@@ -1,10 +1,10 @@
 #!/bin/sh
 # The report page's faults, one row each, on the judge's own reports: a robust run of D (whose
 # programs share a long prefix), a cases run of the stand-ins and a second one in which
-# e_index_heaps answers wrong, a report left by another checkout, a stress run of the stand-ins in
-# which e_minmax_queue is wrong on every test, and a small benchmark, all into one folder; a headless
-# Chromium draws the page, and each row queries one fact (query.py) and matches it. Exit 77
-# (skipped) when Chromium is not installed.
+# e_index_heaps answers wrong (a UTF-8 character and a stray byte in its answer), a report left by
+# another checkout, a stress run of the stand-ins in which e_minmax_queue is wrong on every test,
+# and a small benchmark, all into one folder; a headless Chromium draws the page, and each row
+# queries one fact (query.py) and matches it. Exit 77 (skipped) when Chromium is not installed.
 # usage: faults.sh <bin dir> <source dir>
 set -u
 bin=$(cd "$1" && pwd) src=$(cd "$2" && pwd)
@@ -19,7 +19,8 @@ r=$out/report
 sleep 1  # a later start for every other report, whose times have whole seconds
 "$bin/judge" --bin "$src/tests/judge/fakes" --cases "$src/tests/judge/cases" -j 2 --report "$r" > /dev/null 2>&1
 cp -R "$src/tests/judge/fakes" "$out/fakes"
-printf "#!/bin/sh\nprintf '1 3\\\\n' > e.out; printf '1 1\\\\n' >&2\n" > "$out/fakes/e_index_heaps"
+# Its wrong answer holds a UTF-8 character and a byte that starts no UTF-8 sequence.
+printf "#!/bin/sh\nprintf '1 3 \\\\303\\\\251 \\\\377\\\\n' > e.out; printf '1 1\\\\n' >&2\n" > "$out/fakes/e_index_heaps"
 "$bin/judge" --bin "$out/fakes" --cases "$src/tests/judge/cases" -j 2 --report "$r" > /dev/null 2>&1
 # A report another checkout left in the folder.
 sed 's/"commit":"[^"]*"/"commit":"0123456789abcdef0123456789abcdef01234567"/' "$r/cases.previous.json" \
@@ -58,6 +59,8 @@ row "bench report records the commit"   "^$head $dirty\$"   commit bench
 row "the report replaced is kept"       "^OK\$"             verdict cases.previous e e_index_heaps e/basic
 row "failure named at the top"          "^listed above every report, with its verdict and detail, linked to its cell\$" \
                                                             top cases e e_index_heaps e/basic
+row "UTF-8 kept, a stray byte as \\xNN" "^line 1: expected '1 2\\\\n' got '1 3 é \\\\xff\\\\n'; drawn the same\$" \
+                                                            detail cases e e_index_heaps e/basic
 row "failure detail without hovering"   "^detail shown\$"   details cases e e_index_heaps e/basic
 row "CPU time in every cell"            "^cells without a time: 0 of [1-9]" times cases
 row "an earlier run is marked"          "^earlier\$"        state robust

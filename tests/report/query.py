@@ -5,6 +5,7 @@ line for a row of faults.sh.
 usage: query.py OUT QUERY ARGS...
   commit NAME                     the commit and dirty flag NAME.json records
   verdict NAME L PROGRAM CASE     the verdict of that run in NAME.json
+  detail NAME L PROGRAM CASE      that run's detail in NAME.json, and whether its drawn cell holds the same
   top NAME L PROGRAM CASE         whether that run's failure is listed above every report, with its detail
   details NAME L PROGRAM CASE     whether the details row below the run's row shows its detail
   times NAME                      how many of the report's cells show no CPU time
@@ -26,7 +27,7 @@ def main():
     if query in ("commit", "verdict"):
         if not (out / f"{args[0]}.json").is_file():
             return print(f"no {args[0]}.json")
-        report = json.loads((out / f"{args[0]}.json").read_text())
+        report = json.loads((out / f"{args[0]}.json").read_text(encoding="utf-8"))
         if query == "commit":
             return print(report.get("commit"), str(report.get("dirty")).lower())
         run = next((r for r in report["runs"] if [r["problem"], r["program"], r["case"]] == args[1:]), None)
@@ -41,6 +42,14 @@ def main():
                      [e.attrs.get(k) for k in ("data-report", "data-problem", "data-program", "data-case")] ==
                      [name, letter, program, case]), None)
 
+    if query == "detail":
+        report = json.loads((out / f"{name}.json").read_text(encoding="utf-8"))
+        run = next((r for r in report["runs"] if [r["problem"], r["program"], r["case"]] == args[1:]), None)
+        cell = cell_of(*args[1:])
+        if run is None or cell is None:
+            return print("no such run")
+        drawn = cell.attrs.get("data-detail")
+        return print(run["detail"] + ("; drawn the same" if drawn == run["detail"] else f"; drawn as {drawn!r}"))
     if query == "top":
         cell = cell_of(*args[1:])
         if cell is None:
