@@ -7,6 +7,11 @@
 #include "process.h"
 #include "source_commit.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -36,16 +41,50 @@ inline void stamp_fields(report::Json& j, const ReportStamp& s) {
   j.field("started", s.started).field("commit", s.commit.hash).field("dirty", s.commit.dirty);
 }
 
+// Holds an exclusive lock on a folder while it lives (flock on the folder itself, so nothing is
+// left in it): the judges writing one report folder take turns placing their files.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& dir) : fd_(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 // DIR/<name>.json, keeping the one it replaces as DIR/<name>.previous.json (the page shows what
-// changed between them), then DIR/<name>.xml and DIR/index.html.
+// changed between them), then DIR/<name>.xml and DIR/index.html. Several judges may write one
+// folder at once: each writes its JSON and XML under names of its own first (report::new_temporary),
+// then, holding the folder's lock, moves the report it replaces aside, renames its two files into
+// place and rebuilds the page. So the folder holds one run's <name>.json and <name>.xml together,
+// the report that run replaced, and a page drawn from the files as they stand.
 inline bool write_report_files(const fs::path& dir, const std::string& name, const std::string& json,
                                const std::vector<report::TestSuite>& suites) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  const fs::path file = dir / (name + ".json");
-  if (fs::is_regular_file(file, ec)) fs::rename(file, dir / (name + ".previous.json"), ec);
-  write_file(file, json);
-  bool ok = fs::exists(file) && report::write_junit(dir / (name + ".xml"), suites) && report::write_page(dir);
+  const fs::path json_part = report::new_temporary(dir, name + ".json");
+  const fs::path xml_part = report::new_temporary(dir, name + ".xml");
+  bool ok = !json_part.empty() && !xml_part.empty() && report::write_text(json_part, json) &&
+            report::write_text(xml_part, report::junit_text(suites));
+  if (ok) {
+    FolderLock lock(dir);
+    const fs::path file = dir / (name + ".json");
+    if (fs::is_regular_file(file, ec)) fs::rename(file, dir / (name + ".previous.json"), ec);
+    fs::rename(json_part, file, ec);
+    ok = !ec;
+    if (ok) fs::rename(xml_part, dir / (name + ".xml"), ec);
+    ok = ok && !ec && report::write_page(dir);
+  }
+  for (const fs::path& part : {json_part, xml_part})  // what is left of them after a failure
+    if (!part.empty()) fs::remove(part, ec);
   if (!ok) std::fprintf(stderr, "judge: cannot write the report in %s\n", dir.c_str());
   else std::fprintf(stderr, "judge: report written to %s (index.html, %s.json, %s.xml)\n", dir.c_str(), name.c_str(), name.c_str());
   return ok;

@@ -4,9 +4,11 @@
 // report_page_assets.h by report/CMakeLists.txt). No JSON is read here: the page's script does it.
 #pragma once
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -54,9 +56,42 @@ inline bool read_file(const std::filesystem::path& file, std::string& text) {
   return !in.bad();
 }
 
-// Reads dir/*.json (name order) and writes dir/index.html, through a temporary file renamed into
-// place so a reader never sees half a page. False when the folder cannot be read or the page
-// cannot be written.
+// A new empty file dir/.<name>.<16 hex digits> for writing before a rename into place: created
+// exclusively ("x"), so no other writer, in this process or another, has the same name, and with an
+// ordinary new file's mode. Empty when none can be made. Its name starts with a dot and does not end
+// in .json, so the page never reads it as a report.
+inline std::filesystem::path new_temporary(const std::filesystem::path& dir, const std::string& name) {
+  static const char hex[] = "0123456789abcdef";
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix;
+    for (int i = 0; i < 4; ++i) {
+      const unsigned r = entropy();
+      for (int k = 0; k < 4; ++k) suffix += hex[(r >> (4 * k)) & 15];
+    }
+    const std::filesystem::path file = dir / ("." + name + "." + suffix);
+    if (std::FILE* f = std::fopen(file.c_str(), "wbx")) {
+      std::fclose(f);
+      return file;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};  // not a clash of names: the folder refuses
+  }
+  return {};
+}
+
+// The whole text written to a file; false when it cannot be.
+inline bool write_text(const std::filesystem::path& file, std::string_view text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << text;
+  out.close();
+  return bool(out);
+}
+
+// Reads dir/*.json (name order) and writes dir/index.html, through a temporary file of its own
+// renamed into place so a reader never sees half a page. False when the folder cannot be read or the
+// page cannot be written.
 inline bool write_page(const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -87,16 +122,11 @@ inline bool write_page(const std::filesystem::path& dir) {
   page += page_js;
   page += "</script>\n</body>\n</html>\n";
 
-  fs::path index = dir / "index.html", partial = dir / "index.html.partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << page;
-    out.close();
-    if (!out) {
-      fs::remove(partial, ec);
-      return false;
-    }
+  const fs::path index = dir / "index.html", partial = new_temporary(dir, "index.html");
+  if (partial.empty()) return false;
+  if (!write_text(partial, page)) {
+    fs::remove(partial, ec);
+    return false;
   }
   fs::rename(partial, index, ec);
   if (!ec) return true;
