@@ -581,6 +581,7 @@ int cases_main(const std::vector<std::string>& args, const char* usage) {
   co.verbose = c.has("--verbose");
   co.stdio = c.has("--stdio");
   if (c.has("--report")) co.report_dir = fs::absolute(c.text("--report"));
+  if (c.has("--report")) check_writable(c, "--report", co.report_dir);
   co.limit_seconds = c.seconds("--limit", 0);
   co.memory_mib = c.mebibytes("--memory", -1);
   if (!co.cases_dir.empty() && !fs::is_directory(co.cases_dir)) c.fail("no directory " + co.cases_dir.string());

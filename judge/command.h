@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,27 @@ inline std::string deliverable_name(const CommandLine& c, const std::string& nam
       return name;
     }
   c.fail("no program '" + name + "' (see judge list)");
+}
+
+// A folder a run writes into (--out, --report), checked before the run starts, so that a long run
+// never ends unable to keep what it found: the folder, or the nearest folder above it that exists
+// (the run makes the rest), must take a new entry. That is tried by making a hidden folder there and
+// removing it at once; nothing else is made. A refusal names the flag, as a usage error (status 2).
+inline void check_writable(const CommandLine& c, const std::string& flag, const fs::path& dir) {
+  std::error_code ec;
+  const std::string what = flag + " " + dir.string() + ": ";
+  const fs::path full = fs::absolute(dir, ec);
+  fs::path at = full;
+  // The nearest path that exists (a link that leads nowhere counts: nothing can be made in its place).
+  while (!fs::exists(fs::symlink_status(at, ec)) && at.has_relative_path()) at = at.parent_path();
+  const bool itself = at == full;  // the folder is there already
+  if (!fs::is_directory(at, ec))
+    c.fail(what + (itself ? "not a folder" : "cannot make the folder (" + at.string() + " is not a folder)"));
+  const fs::path probe = at / (".judge-write-check-" + std::to_string(std::random_device{}()));
+  if (!fs::create_directory(probe, ec) || ec)
+    c.fail(what + (itself ? "cannot write in the folder (" + ec.message() + ")"
+                          : "cannot make the folder (cannot write in " + at.string() + ": " + ec.message() + ")"));
+  fs::remove(probe, ec);
 }
 
 inline std::vector<std::string> split_commas(const std::string& s) {

@@ -360,6 +360,8 @@ int robust_main(const std::vector<std::string>& args) {
   }
   if (c.has("--verdicts")) o.verdicts_file = fs::absolute(c.text("--verdicts"));
   if (c.has("--report")) o.report_dir = fs::absolute(c.text("--report"));
+  check_writable(c, "--out", o.out_dir);
+  if (c.has("--report")) check_writable(c, "--report", o.report_dir);
   o.jobs = c.jobs(default_jobs());
   if (!o.cases_dir.empty() && !fs::is_directory(o.cases_dir)) c.fail("no directory " + o.cases_dir.string());
   const bool own_build = o.bin_dir == own_directory();

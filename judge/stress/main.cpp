@@ -135,6 +135,8 @@ int stress_main(const std::vector<std::string>& args) {
   }
   o.bin_dir = fs::absolute(o.bin_dir), o.tools_dir = fs::absolute(o.tools_dir);
   o.out_dir = fs::absolute(o.out_dir);
+  check_writable(c, "--out", o.out_dir);
+  if (c.has("--report")) check_writable(c, "--report", fs::absolute(c.text("--report")));
   if (!c.has("--report")) return run_stress(o);
   const ReportStamp stamp = report_stamp();
   std::vector<StressRecord> records;

@@ -82,6 +82,9 @@ if out=$("$judge" --bin "$here/fakes" --cases "$here/cases" --case nosuch 2>&1) 
   echo "--case nosuch: expected a failure naming it, got: $out"; fails=1
 fi
 # Command lines the judge must refuse, naming what is wrong: arguments | status | message fragment.
+# A folder to write (--out, --report) is refused before anything runs: $work/plain is a file, so
+# neither it nor a folder under it can be made (as root too, whom no permission stops).
+: > "$work/plain"
 while IFS='|' read -r arguments want_status want; do
   [ -n "$arguments" ] || continue
   out=$(eval "\"$judge\" $arguments" 2>&1); status=$?
@@ -114,6 +117,12 @@ bench /nonexistent|2|no directory /nonexistent
 --limit 0|2|--limit takes a number of seconds above 0, not '0'
 --memory -1|2|--memory takes a whole number from 0
 --report|2|--report needs a value
+--cases "$here/cases" --bin "$here/fakes" --report "$work/plain/report"|2|plain/report: cannot make the folder (
+--cases "$here/cases" --bin "$here/fakes" --report "$work/plain"|2|plain: not a folder (judge --help
+stress e --count 1 --size tiny --bin "$here/stress" --tools "$here/stress" --out "$work/plain/out"|2|plain/out: cannot make the folder (
+stress e --count 1 --size tiny --bin "$here/stress" --tools "$here/stress" --out "$work/stress" --report "$work/plain"|2|plain: not a folder (judge stress --help
+robust e --sample 1 --deliverable amplitude --bin "$here/fakes" --out "$work/plain/out"|2|plain/out: cannot make the folder (
+robust e --sample 1 --deliverable amplitude --bin "$here/fakes" --out "$work/robust" --report "$work/plain/report"|2|plain/report: cannot make the folder (
 extra|2|unknown subcommand extra
 ROWS
 help=$("$judge" --help) && printf '%s' "$help" | grep -q '^usage: judge' ||
