@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+// The most tests a run takes (--count) and the most shards it splits into (--shard K/N): a run of
+// the most tests in shards of 100 each. The merge holds every shard file it reads to these bounds.
+constexpr int MAX_TESTS = 1000000;
+constexpr int MAX_SHARDS = 10000;
+
 struct StressOptions {
   char problem = 0;
   std::string deliverable;  // empty: every program of the problem

@@ -6,8 +6,8 @@
 #include "stress.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
-#include <cstdio>
 #include <random>
 
 static const char STRESS_USAGE[] =
@@ -104,7 +104,7 @@ int stress_main(const std::vector<std::string>& args) {
   // A fresh seed unless --seed repeats a run; the run prints it. Shards of one run must share one.
   o.seed = c.has("--seed") ? uint64_t(c.integer("--seed", 1, 0, INT64_MAX)) : fresh_seed();
   if (c.has("--shard") && !c.has("--seed")) c.fail("--shard needs --seed: the shards of one run share its seed");
-  o.count = int(c.integer("--count", 100, 1, 1000000));
+  o.count = int(c.integer("--count", 100, 1, MAX_TESTS));
   if (c.has("--size")) {
     o.sizes = split_commas(c.text("--size"));
     for (const auto& z : o.sizes)
@@ -122,10 +122,16 @@ int stress_main(const std::vector<std::string>& args) {
   o.jobs = c.jobs(default_jobs());
   o.shrink_budget = c.seconds("--shrink-budget", o.shrink_budget);
   if (c.has("--shard")) {
-    int k = 0, n = 0, end = 0;
+    int k = 0, n = 0;
     const std::string v = c.text("--shard");
-    if (std::sscanf(v.c_str(), "%d/%d%n", &k, &n, &end) != 2 || size_t(end) != v.size() || k < 1 || k > n)
-      c.fail("--shard takes K/N with 1 <= K <= N, not '" + v + "'");
+    const size_t slash = std::min(v.find('/'), v.size());
+    auto whole = [&](size_t from, size_t to, int& x) {
+      auto [end, error] = std::from_chars(v.data() + from, v.data() + to, x);
+      return from < to && error == std::errc() && end == v.data() + to;
+    };
+    if (!whole(0, slash, k) || slash == v.size() || !whole(slash + 1, v.size(), n) || k < 1 || k > n ||
+        n > MAX_SHARDS)
+      c.fail("--shard takes K/N with 1 <= K <= N <= " + std::to_string(MAX_SHARDS) + ", not '" + v + "'");
     o.shard = k, o.shards = n;
   }
   if (c.has("--merge")) {
@@ -141,6 +147,7 @@ int stress_main(const std::vector<std::string>& args) {
   const ReportStamp stamp = report_stamp();
   std::vector<StressRecord> records;
   const int status = run_stress(o, &records);
+  if (!o.merge.empty() && status == 2) return status;  // a refused merge writes nothing, no report either
   return write_stress_report(fs::absolute(c.text("--report")), o, stamp, records) ? status : std::max(status, 2);
 }
 

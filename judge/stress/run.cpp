@@ -182,11 +182,9 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
 }
 
 int merge(const StressOptions& given, std::vector<StressRecord>* records) {
-  const std::vector<ShardFile> shards = read_shards(given.merge);
+  const std::vector<ShardFile> shards = read_shards(given.merge, given.problem);  // every field checked
   const ShardFile& first = shards[0];
   const std::string L(1, given.problem);
-  if (setting(first, "problem") != L)
-    throw MergeRefusal{first.path.string() + " is a stress run of problem " + setting(first, "problem") + ", not " + L};
   StressOptions o = given;
   o.deliverable = setting(first, "deliverable");
   o.seed = std::strtoull(setting(first, "seed").c_str(), nullptr, 10);
@@ -211,7 +209,7 @@ int merge(const StressOptions& given, std::vector<StressRecord>* records) {
     if (!d) throw MergeRefusal{first.path.string() + " names an unknown program " + f[1]};
     program_index[f[1]] = tb.programs.size();
     tb.programs.push_back(d);
-    tb.binaries.push_back(f[3]);
+    tb.binaries.push_back(printable(f[3]));
     tb.tally.push_back({});
     tb.tally.back().missing = f[2] == "1";
   }
@@ -289,7 +287,7 @@ int run_stress(const StressOptions& o, std::vector<StressRecord>* records) {
       return merge(o, records);
     } catch (const MergeRefusal& r) {
       std::fflush(stdout);
-      std::fprintf(stderr, "judge: cannot merge: %s\n", r.why.c_str());
+      std::fprintf(stderr, "judge: cannot merge: %s\n", printable(r.why).c_str());
       return 2;
     }
   }

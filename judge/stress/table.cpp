@@ -23,6 +23,7 @@ std::optional<ToolFailure> fold(Table& tb, TestResult& r, std::string& rows,
     rows += outside_row(r);
     return std::nullopt;
   }
+  rows += valid_row(r);
   for (size_t p = 0; p < tb.programs.size() && p < r.programs.size(); ++p) {
     Tally& tl = tb.tally[p];
     const ProgramResult& e = r.programs[p];
