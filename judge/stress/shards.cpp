@@ -406,7 +406,7 @@ Settings check_settings(const ShardFile& s, char problem) {
     const std::string& key = SETTINGS[k];
     if (key == "format" && v != "3")
       throw at("of format " + cited(v) + ", not 3: written by another version of the judge");
-    if (key == "problem" && v != L) throw at("a stress run of problem " + cited(v) + ", not " + L);
+    if (key == "problem" && v != L) throw at("a stress run of problem " + v.substr(0, 40) + ", not " + L);
     if (key == "deliverable" && !v.empty() &&
         std::none_of(std::begin(DELIVERABLES), std::end(DELIVERABLES),
                      [&](const Deliverable& d) { return d.problem == problem && v == d.name; }))
@@ -490,8 +490,9 @@ ShardFile read_shard(const fs::path& path, char problem, const std::string& k, c
       s.rows.push_back(std::move(*row));
     }
   }
-  if (in_header) throw At{path, line_no}("no \"shard\" line: not a whole shard file");
-  if (!end_line) throw At{path, line_no}("no \"end\" line: the run did not finish");
+  if (in_header) throw At{path, line_no}("the file ends here and is not a whole shard file: no \"shard\" line");
+  if (!end_line)
+    throw At{path, line_no}("the file ends here and is not a whole shard file: no \"end\" (the run did not finish)");
   check_rows(s, check_settings(s, problem), end_line);
   return s;
 }
