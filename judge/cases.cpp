@@ -525,8 +525,8 @@ const char CASES_OPTIONS[] =
     "  --verbose              one row per run as well\n"
     "  --report DIR           DIR/cases.json, cases.xml and the page index.html written\n"
     "  --limit SECONDS        CPU time per run (default: the case's `limit`, else the problem's)\n"
-    "  --memory MIB           address space per run, 0 for none (default: the case's `memory`, else\n"
-    "                         the problem's)\n"
+    "  --memory MIB           memory per run (its whole process tree), 0 for none (default: the\n"
+    "                         case's `memory`, else the problem's)\n"
     "  --stdio                the standard-stream build (<bin>/stdio/), every program on standard input\n"
     "                         and output; cases without an input are left out\n";
 

@@ -86,7 +86,7 @@ struct CasesOptions {
   int jobs = 1;
   bool verbose = false;         // one row per run, as the runs are judged
   double limit_seconds = 0;     // > 0: this CPU time limit for every run (problems' and cases' aside)
-  long memory_mib = -1;         // >= 0: this address-space limit for every run (0: none)
+  long memory_mib = -1;         // >= 0: this memory limit for every run (0: none)
   // The standard-stream build: <bin>/stdio/<name>, every program given its input on standard input
   // and read from standard output. A case without an input (the file build's message about its
   // missing input file) has no counterpart there and is not run.

@@ -106,7 +106,7 @@ class CommandLine {
       fail(flag + " takes a number of seconds above 0, not '" + v + "'");
     return x;
   }
-  // --memory MIB: an address-space limit in MiB, 0 for none; `fallback` when not given.
+  // --memory MIB: a memory limit in MiB (a run's whole process tree), 0 for none; `fallback` when not given.
   long mebibytes(const std::string& flag, long fallback) const {
     return long(integer(flag, fallback, 0, 1 << 30));
   }

@@ -39,7 +39,7 @@ struct Deliverable {
 
 // Per problem: the largest count its tests use (segments and queries, people, values, rows and
 // columns, letters, vertices, files; the bad-input corpus tries counts beyond it), and its limits as
-// a setter states them: CPU time per run (the wall clock gets a generous backstop), address space,
+// a setter states them: CPU time per run (the wall clock gets a generous backstop), memory,
 // and the bytes a run may write. A case may override the time and the memory (its files `limit`,
 // `memory`). Each problem's manifest says how its limits were set.
 struct Problem {

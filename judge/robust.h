@@ -12,7 +12,7 @@ struct RobustOptions {
   uint64_t seed = 1;
   std::filesystem::path cases_dir, bin_dir, out_dir, write_dir;
   double limit = 0;     // > 0: CPU seconds for every run (--limit); 0: each problem's limits
-  long memory_mb = -1;  // >= 0: every run under an address-space limit of this many MiB (0: none); -1: the problem's
+  long memory_mb = -1;  // >= 0: every run under a memory limit of this many MiB (0: none); -1: the problem's
   std::filesystem::path inputs_dir;    // not empty: these files are the corpus, not the derived one
   std::filesystem::path verdicts_file; // not empty: one line per run, for scripts (fuzz/run)
   std::filesystem::path report_dir;    // not empty: robust.json, robust.xml and the page there

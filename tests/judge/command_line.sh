@@ -80,10 +80,10 @@ bench $work/tests --problem=E --bin=$work/same --runs=1|0|^t +amplitude +ok
 stress e --frob|2|^judge: unknown option --frob \(judge stress --help shows the usage\)$
 bench $work/tests --runs|2|^judge: --runs needs a value \(judge bench --help shows the usage\)$
 --case nosuch $cases|2|no case matches --case nosuch
---help|0|^usage: judge ;;^       judge stress L ;;^Options of a run on the cases:;;^  --memory MIB +address space per run, 0 for none
+--help|0|^usage: judge ;;^       judge stress L ;;^Options of a run on the cases:;;^  --memory MIB +memory per run \(its whole process tree\), 0 for none
 stress --help|0|^usage: judge stress L ;;^  --count N +tests \(default 100\)$;;^  --limit SECONDS +CPU time per program run \(default: the problem.s limit; an exhaustive$;;^  --seed S .*\(default: a fresh random one\)$;;^  --shrink-budget SECONDS .*\(default 60\)$;;!judge bench
 bench --help|0|^usage: judge bench DIR;;^  --runs N .*\(default 5\)$;;^  --limit SECONDS +CPU time per run \(default 300\);;!judge stress
-robust --help|0|^usage: judge robust ;;^  --memory MIB +address space per run, 0 for none \(default: the problem.s limit\)$;;^  --limit SECONDS +CPU time per run \(default: ten times the problem.s limit;;!judge bench
+robust --help|0|^usage: judge robust ;;^  --memory MIB +memory per run \(its whole process tree\), 0 for none \(default: the$;;^ +problem.s limit\)$;;^  --limit SECONDS +CPU time per run \(default: ten times the problem.s limit;;!judge bench
 lint --help|0|^usage: judge lint ;;^  --contracts ;;!judge robust
 list --help|0|^usage: judge list \[--tsv\]$;;^  --tsv ;;!judge lint
 robust E --sample 1 --deliverable amplitude --memory 0 --out $work/robust|0|every program passed
