@@ -39,6 +39,8 @@ inline ReportStamp report_stamp() { return {utc_now(), source_commit()}; }
 // The stamp's fields of a report's top object: "started", "commit", "dirty".
 inline void stamp_fields(report::Json& j, const ReportStamp& s) {
   j.field("started", s.started).field("commit", s.commit.hash).field("dirty", s.commit.dirty);
+  // How the runs were contained: "unsandboxed" says what this machine lacked ("" when nothing).
+  j.field("sandbox", containment().summary).field("unsandboxed", containment().missing);
 }
 
 // Holds an exclusive lock on a folder while it lives (flock on the folder itself, so nothing is

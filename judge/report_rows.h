@@ -48,8 +48,6 @@ inline bool write_report(const fs::path& dir, const Report& r) {
   report::Json j;
   j.begin_object().field("kind", r.kind).field("title", r.title);
   stamp_fields(j, r.stamp);
-  // How the runs were contained: "unsandboxed" lists what this machine lacked.
-  j.field("sandbox", containment().summary).field("unsandboxed", containment().missing);
   if (r.settings) r.settings(j);
   j.key("problems").begin_array();
   for (const ReportProblem& p : r.problems) {
