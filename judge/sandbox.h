@@ -64,7 +64,6 @@ struct Spawned {
   double seconds = 0;     // wall time, from the start to the end of the whole tree
   double cpu_seconds = 0; // CPU time of the program and everything it started
   long max_rss_kb = 0;    // peak memory of the tree (with control groups), else of the program
-  std::string failure;    // not empty: the run could not be set up (the judge's side), and why
 };
 
 Spawned spawn(const SpawnOptions& o);
