@@ -20,7 +20,8 @@
 // accepted, wrong_answer, run_time_error, or time_limit_exceeded where that test runs past twice
 // the limit (the format asks for 1.5 times; the rest is room for a machine's noise). A program whose
 // verdict depends on the clock goes to mixed/, its possible verdicts named in the source: one with
-// a time budget, and one out of time within twice the limit on the deciding test. The export
+// a time budget, one out of time within twice the limit on the deciding test, and an exhaustive one
+// that ends within the limit everywhere but past half of it somewhere. The export
 // refuses a problem whose slowest accepted program, on some test, takes more than half the limit
 // (the least of up to three runs alone, where the first takes more).
 #include "export.h"
@@ -576,10 +577,20 @@ struct Exporter {
           if (v.word == "AC") s.runs[i].cpu = std::min(s.runs[i].cpu, v.cpu);
         }
     }
+    // An exhaustive program runs past the limit by design on the largest tests: where it ended within
+    // the limit on every test but past half of it on some, the clock decides its verdict (mixed), and
+    // it is no accepted program whose margin the limit must keep (k_cost_dp on k_n100000 takes 0.72 s
+    // to 0.9 s of a 0.75 s limit, by the machine's load).
+    for (Submission& s : subs) {
+      if (!s.d->slow || s.first_failure < tests.size()) continue;
+      bool marginal = false;
+      for (size_t i = 0; i < tests.size(); ++i) marginal |= s.runs[i].cpu > half;
+      if (marginal) s.folder = "mixed", s.expected_results = "ACCEPTED, TIME_LIMIT_EXCEEDED";
+    }
     double slowest = -1;
     std::string who;
     for (const Submission& s : subs) {
-      if (s.first_failure < tests.size()) continue;
+      if (s.first_failure < tests.size() || (s.d->slow && s.folder == "mixed")) continue;
       for (size_t i = 0; i < tests.size(); ++i)
         if (s.runs[i].cpu > slowest) slowest = s.runs[i].cpu, who = std::string(s.d->name) + " on " + tests[i].name;
     }
