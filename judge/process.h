@@ -240,20 +240,6 @@ inline std::vector<std::string> lines_of(const std::string& s) {
   return lines;
 }
 
-// Empty when equal; otherwise "line N: expected '...' got '...'".
-inline std::string first_difference(const std::string& expected, const std::string& actual) {
-  if (expected == actual) return "";
-  auto e = lines_of(expected), a = lines_of(actual);
-  for (size_t i = 0;; ++i) {
-    if (i < e.size() && i < a.size() && e[i] == a[i]) continue;
-    std::string r = "line " + std::to_string(i + 1) + ": expected ";
-    r += i < e.size() ? "'" + show(e[i]) + "'" : "end of output";
-    r += " got ";
-    r += i < a.size() ? "'" + show(a[i]) + "'" : "end of output";
-    return r;
-  }
-}
-
 // Bytes compared where they lie, in memory or in a file, so that an answer is never read whole.
 struct Bytes {
   const std::string* text = nullptr;
@@ -312,19 +298,6 @@ inline std::string first_difference(const Bytes& expected, const Bytes& actual) 
 
 inline std::string first_difference(const std::string& expected, const fs::path& actual) {
   return first_difference(Bytes(expected), Bytes(actual));
-}
-
-// Whether two files hold the same bytes.
-inline bool same_bytes(const fs::path& x, const fs::path& y) {
-  Bytes a(x), b(y);
-  if (a.size != b.size) return false;
-  static thread_local char p[1 << 16], q[1 << 16];
-  for (uint64_t at = 0; at < a.size;) {
-    const size_t n = a.read_at(at, p, sizeof p);
-    if (n == 0 || b.read_at(at, q, n) != n || std::memcmp(p, q, n) != 0) return false;
-    at += n;
-  }
-  return true;
 }
 
 // Bytes with line ends and final line feeds aside, fed one at a time: a carriage return before a line

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -173,7 +172,7 @@ bool try_v2() {
   const std::string own = mount + own_group("");
   const std::string controllers = read_small(own + "/cgroup.controllers");
   for (const char* c : {"cpu", "memory", "pids"})
-    if (std::istringstream(controllers).str().find(c) == std::string::npos) return false;
+    if (controllers.find(c) == std::string::npos) return false;
   write_small(own + "/cgroup.subtree_control", "+cpu +memory +pids");  // may already be so
   const std::string base = own + "/" + judge_folder_name();
   if (mkdir(base.c_str(), 0755) != 0 && errno != EEXIST) return false;
@@ -428,8 +427,7 @@ struct RunGroup {
 
   void end() {
     if (cpu_fd >= 0) close(cpu_fd), cpu_fd = -1;
-    const std::string& members = groups.version == 1 ? dirs.size() > 2 ? dirs[2] : "" : dirs.empty() ? "" : dirs[0];
-    if (!members.empty()) kill_group_members(members.c_str(), groups.version);
+    if (!dirs.empty()) kill_group_members(dirs.back().c_str(), groups.version);  // v1: the pids group
     for (const auto& d : dirs) remove_group_dir(d.c_str());
     dirs.clear();
   }
