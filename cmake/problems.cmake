@@ -293,12 +293,33 @@ function(write_registry)
     else()
       set(checker_judges false)
     endif()
+    # A contract's text: its capacities' values in the manifest's key order, the problem's own where a
+    # program states none (equal texts: the validator holds a test to both alike).
+    get_property(keys GLOBAL PROPERTY ${prefix}_CAPACITY_KEYS)
+    set(problem_contract "")
+    foreach(key IN LISTS keys)
+      get_property(value GLOBAL PROPERTY ${prefix}_CAPACITY_${key})
+      set(${key}_default "${value}")
+      string(APPEND problem_contract " ${key}=${value}")
+    endforeach()
+    string(STRIP "${problem_contract}" problem_contract)
+    string(REPLACE "\"" "\\\"" problem_contract "${problem_contract}")
     string(REPLACE "\"" "\\\"" NAME "${NAME}")
     string(APPEND problems "    {.letter = '${letter}', .name = \"${NAME}\", .largest_count = ${LARGEST_COUNT}, "
                            ".time_limit_ms = ${TIME_LIMIT_MS}, .memory_mib = ${MEMORY_MIB}, .output_mib = ${OUTPUT_MIB},\n"
                            "     .cases = \"${DIR}/cases\", .checker_judges = ${checker_judges}, "
-                           ".facts = \"${GENERATED_DIR}/${letter}/facts.h\"},\n")
+                           ".facts = \"${GENERATED_DIR}/${letter}/facts.h\", .contract = \"${problem_contract}\"},\n")
     foreach(name IN LISTS PROGRAMS)
+      set(contract "")
+      foreach(key IN LISTS keys)
+        get_property(value GLOBAL PROPERTY PROGRAM_${name}_CAPACITY_${key})
+        if("${value}" STREQUAL "")
+          set(value "${${key}_default}")
+        endif()
+        string(APPEND contract " ${key}=${value}")
+      endforeach()
+      string(STRIP "${contract}" contract)
+      string(REPLACE "\"" "\\\"" contract "${contract}")
       foreach(field EXPECT IO LINE_END BUDGET_MS MISS_PERCENT COST ASSERTS SLOW SOURCE DEFINES)
         get_property(${field} GLOBAL PROPERTY PROGRAM_${name}_${field})
       endforeach()
@@ -314,7 +335,7 @@ function(write_registry)
       string(APPEND programs "    {.name = \"${name}\", .problem = '${letter}', .io = Io::${io}, .line_end = LineEnd::${line_end}, "
                              ".expect = Expect::${EXPECT},\n     .asserts = ${asserts}, .budget_ms = ${BUDGET_MS}, "
                              ".miss_percent = ${MISS_PERCENT}, .slow = ${slow}, .cost = \"${COST}\",\n"
-                             "     .source = \"${SOURCE}\", .defines = \"${DEFINES}\"},\n")
+                             "     .source = \"${SOURCE}\", .defines = \"${DEFINES}\", .contract = \"${contract}\"},\n")
     endforeach()
   endforeach()
   write_if_changed(${GENERATED_DIR}/registry_rows.h

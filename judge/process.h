@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <poll.h>
@@ -403,11 +404,29 @@ inline constexpr long TOOL_MEMORY_MIB = 2048;
 // largest generated test (a's long_chain, 10.7 MB), and what the judge may hold of one tool run.
 inline constexpr long TOOL_OUTPUT_MIB = 64;
 
+// At most `most` bytes of an open file from its start.
+inline std::string read_head(int fd, size_t most) {
+  std::string r;
+  char buf[1 << 16];
+  for (ssize_t n; r.size() < most && (n = pread(fd, buf, std::min(sizeof buf, most - r.size()), off_t(r.size()))) > 0;)
+    r.append(buf, size_t(n));
+  return r;
+}
+
+// A tool's standard streams are files in memory (a tool's own, so a test's generator writes its test
+// without a file to make and remove), closed when the run is read.
+struct MemoryFile {
+  int fd = memfd_create("judge-tool-stream", MFD_CLOEXEC);
+  ~MemoryFile() {
+    if (fd >= 0) close(fd);
+  }
+  MemoryFile() = default;
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+};
+
 inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& args,
                         double limit_seconds = TOOL_LIMIT_SECONDS, const std::vector<fs::path>& writable = {}) {
-  TempDir tmp;
-  const fs::path work = tmp.root / "work";
-  fs::create_directory(work);
   SpawnOptions o;
   o.argv = {binary.string()};
   // An argument that names a path (it holds a '/') and exists is what the tool may read; it runs in a
@@ -423,12 +442,16 @@ inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& 
     }
   }
   o.writable = writable;
-  o.work = work;
-  o.stdout_path = tmp.root / "stdout", o.stderr_path = tmp.root / "stderr";
+  MemoryFile out, errors;
+  if (out.fd < 0 || errors.fd < 0) {
+    std::fprintf(stderr, "judge: cannot make a tool's streams: %s\n", std::strerror(errno));
+    abandon(2);
+  }
+  o.stdout_fd = out.fd, o.stderr_fd = errors.fd;
   o.wall_seconds = limit_seconds, o.cpu_seconds = limit_seconds;
   o.memory_mb = TOOL_MEMORY_MIB, o.output_bytes = TOOL_OUTPUT_MIB << 20;
   Spawned s = spawn(o);
-  const std::string err = read_head(o.stderr_path, ERROR_HEAD_BYTES);
+  const std::string err = read_head(errors.fd, ERROR_HEAD_BYTES);
   if (!err.empty()) std::fputs(err.c_str(), stderr);  // a tool's own complaint stays visible
   ToolRun r;
   r.timed_out = s.timed_out || s.cpu_exceeded;
@@ -439,7 +462,7 @@ inline ToolRun run_tool(const fs::path& binary, const std::vector<std::string>& 
   const bool failed = s.signaled || r.timed_out || s.memory_exceeded || s.output_exceeded || s.exit_status == 127;
   r.status = failed ? -1 : s.exit_status;
   // A tool that failed is shown by the start of what it wrote, never all of it.
-  r.out = read_head(o.stdout_path, failed ? ERROR_HEAD_BYTES : size_t(TOOL_OUTPUT_MIB) << 20);
+  r.out = read_head(out.fd, failed ? ERROR_HEAD_BYTES : size_t(TOOL_OUTPUT_MIB) << 20);
   return r;
 }
 

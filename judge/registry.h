@@ -35,6 +35,9 @@ struct Deliverable {
   const char* cost = "";
   const char* source = "";   // its source file (absolute path)
   const char* defines = "";  // the macros of its build, blank separated ("EXTEND=1")
+  // Its contract: its capacities' values ("max_n=600010 value_bound=1000000000"), the problem's where
+  // it states none; programs of one problem with the same contract and budget take the same tests.
+  const char* contract = "";
 };
 
 // Per problem: the largest count its tests use (segments and queries, people, values, rows and
@@ -54,6 +57,7 @@ struct Problem {
   // one, byte for byte) or by the problem's checker (several answers, or one answer in several forms).
   bool checker_judges = true;
   const char* facts = "";  // its generated facts.h (absolute path)
+  const char* contract = "";  // its own contract's capacities, as a program's are written
 };
 
 // The rows, from the problems' manifests (problems/<letter>/problem.cmake).

@@ -41,11 +41,13 @@ struct TempDir {
 
 struct SpawnOptions {
   std::vector<std::string> argv;  // argv[0] is the program's path
-  fs::path work;                  // the run's writable folder and working directory (it exists)
+  fs::path work;                  // the run's writable folder and working directory (it exists); empty:
+                                  // an empty folder of the run's own, whatever is left in it discarded
   std::vector<fs::path> readable; // further files or folders the run may read (a tool's arguments)
   std::vector<fs::path> writable; // further folders the run may write (a shrinker's candidates)
   fs::path stdin_path;            // empty: /dev/null
   fs::path stdout_path, stderr_path;  // files to create (outside `work`), or /dev/null
+  int stdout_fd = -1, stderr_fd = -1; // >= 0: these open files instead of the paths
   double wall_seconds = 0;        // > 0: ended (the whole tree) beyond this much wall time
   double cpu_seconds = 0;         // > 0: ended beyond this much CPU time of the whole tree
   long memory_mb = 0;             // > 0: memory of the whole tree (without control groups: address space)
@@ -67,6 +69,10 @@ struct Spawned {
 };
 
 Spawned spawn(const SpawnOptions& o);
+
+// The programs a run is about to use, so that the sandboxes kept for runs bind them all from their
+// start (a program they lack makes one start again). Those in the build's bin folder need no saying.
+void will_run(const std::vector<fs::path>& programs);
 
 // The most runs the judge can follow at once (and so the largest -j).
 inline constexpr int MOST_RUNS = 4096;

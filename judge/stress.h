@@ -51,3 +51,9 @@ struct StressRecord {
 // Status 0 when every expectation held, 1 when one failed, 2 when merged shards do not fit
 // together, 3 when a tool is missing or failed.
 int run_stress(const StressOptions& o, std::vector<StressRecord>* records = nullptr);
+
+namespace stress {
+// The processes of the run's tests (o: problem, deliverable, seed, count, sizes, shard, jobs), run
+// directly with nothing judged: the floor of what the run costs.
+int run_floor(const StressOptions& o);
+}

@@ -59,20 +59,34 @@ ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std
   return r;
 }
 
-Checked validate(const Tools& t, const std::string& test, const std::string& deliverable) {
-  TempDir dir;
-  write_file(dir.root / "test", test);
-  std::vector<std::string> args{(dir.root / "test").string()};
-  if (!deliverable.empty()) args.push_back(deliverable);
-  ToolRun r = checked_tool(t, t.validate, args, tool_status::OUTSIDE);
-  return {r.status, first_line(r.out)};
+Test::Test(std::string bytes) : text(std::move(bytes)), folder(std::make_shared<TempDir>()), file(folder->root / "test") {
+  write_file(file, text);
 }
 
-Checked check(const Tools& t, const std::string& test, const fs::path& output) {
-  TempDir dir;
-  write_file(dir.root / "test", test);
-  ToolRun r = checked_tool(t, t.check, {(dir.root / "test").string(), output.string()},
-                           tool_status::UNDECIDED);
+// The contract a validator call holds the test to: a program's capacities and budget, or the
+// problem's own (budget 0) for an empty name; equal keys, equal verdicts.
+std::string contract_key(char problem, const std::string& deliverable) {
+  if (deliverable.empty()) return "0 " + std::string(problem_of(problem).contract);
+  for (const auto& d : DELIVERABLES)
+    if (d.problem == problem && deliverable == d.name) return std::to_string(d.budget_ms) + " " + d.contract;
+  return "? " + deliverable;  // not a program of the problem: the validator says so
+}
+
+Checked validate(const Tools& t, Test& test, const std::string& deliverable) {
+  const std::string key = contract_key(t.problem, deliverable);
+  auto known = test.within.find(key);
+  // The problem's own message names no program: one found for a program does not stand in for it.
+  if (known != test.within.end() && !(deliverable.empty() && known->second.named)) return known->second.checked;
+  std::vector<std::string> args{test.file.string()};
+  if (!deliverable.empty()) args.push_back(deliverable);
+  ToolRun r = checked_tool(t, t.validate, args, tool_status::OUTSIDE);
+  Checked c{r.status, first_line(r.out)};
+  test.within[key] = {c, !deliverable.empty()};
+  return c;
+}
+
+Checked check(const Tools& t, const Test& test, const fs::path& output) {
+  ToolRun r = checked_tool(t, t.check, {test.file.string(), output.string()}, tool_status::UNDECIDED);
   return {r.status, first_line(r.out)};
 }
 
@@ -95,7 +109,7 @@ Answer answer(const Deliverable& d, const std::string& test, const StressOptions
 
 // ref_answer: the reference's answer when the caller has already run it, on a test it has found
 // within the reference's contract.
-Examination examine(const Deliverable& d, const Deliverable& ref, const std::string& test,
+Examination examine(const Deliverable& d, const Deliverable& ref, Test& test,
                     const StressOptions& o, const Tools& t, const Answer* ref_answer,
                     Verdicts& verdicts) {
   Examination e;
@@ -104,8 +118,8 @@ Examination examine(const Deliverable& d, const Deliverable& ref, const std::str
     e.outside = true;
     return e;
   }
-  e.ref = ref_answer ? *ref_answer : answer(ref, test, o);
-  e.own = &d == &ref ? e.ref : answer(d, test, o);
+  e.ref = ref_answer ? *ref_answer : answer(ref, test.text, o);
+  e.own = &d == &ref ? e.ref : answer(d, test.text, o);
   if (!e.own.crash.empty()) {
     e.failure = e.own.crash, e.kind = 'c';
     return e;
@@ -143,7 +157,7 @@ const Deliverable* reference_of(char problem) {
 
 // The expected output for a shrunk case: the first answer the checker accepts, the reference's
 // first, then the other programs' in the table's order; "" with the reason in why when none is.
-std::string accepted_output(const Deliverable& ref, const std::string& test, const StressOptions& o,
+std::string accepted_output(const Deliverable& ref, Test& test, const StressOptions& o,
                             const Tools& t, std::string& why) {
   std::vector<const Deliverable*> order{&ref};
   for (const auto& d : DELIVERABLES)
@@ -151,7 +165,7 @@ std::string accepted_output(const Deliverable& ref, const std::string& test, con
   why = "no program's answer was accepted by the checker";
   for (const Deliverable* d : order) {
     if (access((o.bin_dir / d->name).c_str(), X_OK) != 0 || validate(t, test, d->name).status != tool_status::VALID) continue;
-    Answer a = answer(*d, test, o);
+    Answer a = answer(*d, test.text, o);
     if (!a.crash.empty()) continue;
     Checked c = check(t, test, a.output);
     if (c.status == tool_status::ACCEPTED) {

@@ -15,6 +15,7 @@ namespace stress {
 struct Tools {
   fs::path gen, validate, check, shrink;
   double limit = TOOL_LIMIT_SECONDS;  // wall-clock seconds per tool run
+  char problem = 0;
 };
 
 struct Checked {
@@ -53,6 +54,21 @@ struct Examination {
 // The checker's verdicts on one test, by answer: programs that agree are checked once.
 using Verdicts = std::map<ContentKey, Checked>;
 
+// One test: its bytes, one file of them that every tool call on the test reads, and the validator's
+// verdicts on it by contract, so that programs of one contract (capacities and budget) are validated
+// once per test, however many there are.
+struct Test {
+  std::string text;
+  std::shared_ptr<TempDir> folder;
+  fs::path file;
+  struct Within {
+    Checked checked;
+    bool named;  // found for a program: its message names the program
+  };
+  std::map<std::string, Within> within;
+  explicit Test(std::string bytes);
+};
+
 // The generator's seed for test `index` of the run seeded `seed`.
 uint64_t test_seed(uint64_t seed, int index);
 // The generator's arguments for one test, and the command that writes it alone ("gen_e 1234 small").
@@ -66,16 +82,17 @@ std::string normalized(const std::string& s);
 // may write in the `writable` folders only.
 ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status,
                      const std::vector<fs::path>& writable = {});
-Checked validate(const Tools& t, const std::string& test, const std::string& deliverable);
-Checked check(const Tools& t, const std::string& test, const fs::path& output);
+// The validator on the test, within the problem's own contract (deliverable empty) or the named program's.
+Checked validate(const Tools& t, Test& test, const std::string& deliverable);
+Checked check(const Tools& t, const Test& test, const fs::path& output);
 
 Answer answer(const Deliverable& d, const std::string& test, const StressOptions& o);
-Examination examine(const Deliverable& d, const Deliverable& ref, const std::string& test,
+Examination examine(const Deliverable& d, const Deliverable& ref, Test& test,
                     const StressOptions& o, const Tools& t, const Answer* ref_answer, Verdicts& verdicts);
 
 const Deliverable* reference_of(char problem);
 // The expected output for a shrunk case, or "" with the reason in why.
-std::string accepted_output(const Deliverable& ref, const std::string& test, const StressOptions& o,
+std::string accepted_output(const Deliverable& ref, Test& test, const StressOptions& o,
                             const Tools& t, std::string& why);
 
 }  // namespace stress

@@ -19,14 +19,15 @@ ShrunkRow write_finding(const Deliverable& d, const Deliverable& ref, const Firs
   const std::string L(1, o.problem);
   Shrunk small = shrink(d, ref, f.text, f.kind, o, t, jobs);
   Verdicts small_verdicts;
-  Examination s = examine(d, ref, small.test, o, t, nullptr, small_verdicts);
+  Test small_test(small.test);
+  Examination s = examine(d, ref, small_test, o, t, nullptr, small_verdicts);
   // <findings>/<program>/case is a case folder ready to copy into problems/<letter>/cases/; beside it
   // the program's answer and the test before shrinking.
   const fs::path case_dir = dir / "case";
   fs::create_directories(case_dir);
   write_file(case_dir / "in", small.test);
   std::string why_out;
-  std::string out = accepted_output(ref, small.test, o, t, why_out);
+  std::string out = accepted_output(ref, small_test, o, t, why_out);
   if (!out.empty()) write_file(case_dir / "out", out);
   std::error_code ec;
   fs::copy_file(s.own.output, dir / ("got." + std::string(d.name)), fs::copy_options::overwrite_existing, ec);

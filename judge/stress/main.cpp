@@ -31,6 +31,8 @@ static const char STRESS_USAGE[] =
     "  -j N, --jobs N         tests at once (default: every core this process may use)\n"
     "  --shrink-budget SECONDS  the time one failure's shrinking may take (default 60)\n"
     "  --shard K/N            only the tests i with i % N = K - 1\n"
+    "  --floor                the same tests' processes run directly, with no sandbox, limits or\n"
+    "                         judging (a benchmark's floor, bench/stress): prints their count only\n"
     "  --merge DIR...         the shard files in these folders folded into one table\n"
     "  --report DIR           DIR/stress-<L>.json, .xml and the page index.html written\n";
 
@@ -93,7 +95,7 @@ int stress_main(const std::vector<std::string>& args) {
   CommandLine c(args, 1,
                 {"--deliverable=", "--seed=", "--count=", "--size=", "--bin=", "--tools=", "--out=",
                  "--limit=", "--require-caught", "--require-checked", "--checked=", "-j=", "--jobs=",
-                 "--shrink-budget=", "--shard=", "--merge=", "--report=", "--tool-limit="},
+                 "--shrink-budget=", "--shard=", "--merge=", "--report=", "--tool-limit=", "--floor"},
                 STRESS_USAGE, "judge stress");
   // --merge DIR...: the folders after the letter are all merged.
   if (c.positional().empty() || (c.positional().size() != 1 && !c.has("--merge")))
@@ -143,6 +145,10 @@ int stress_main(const std::vector<std::string>& args) {
   o.out_dir = fs::absolute(o.out_dir);
   check_writable(c, "--out", o.out_dir);
   if (c.has("--report")) check_writable(c, "--report", fs::absolute(c.text("--report")));
+  if (c.has("--floor")) {
+    if (c.has("--merge") || c.has("--report")) c.fail("--floor runs tests: not with --merge or --report");
+    return stress::run_floor(o);
+  }
   if (!c.has("--report")) return run_stress(o);
   const ReportStamp stamp = report_stamp();
   std::vector<StressRecord> records;

@@ -62,6 +62,9 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
     tb.tally[p].missing = access(tb.binaries[p].c_str(), X_OK) != 0;
   }
   print_run(o, tb.programs);
+  std::vector<fs::path> used = tb.binaries;
+  used.insert(used.end(), {t.gen, t.validate, t.check, t.shrink});
+  will_run(used);
   std::vector<int> tests;  // this shard's
   if (!tb.tally[0].missing)
     for (int i = o.shard - 1; i < o.count; i += o.shards) tests.push_back(i);
@@ -92,13 +95,15 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
     const int i = tests[k];
     r.index = i, r.seed = test_seed(o.seed, i), r.size = o.sizes[size_t(i) % o.sizes.size()];
     if (stop || i > tool_failed_at) return;
+    std::optional<Test> test;
     try {
       r.test = checked_tool(t, t.gen, generator_args(r.seed, r.size, o.deliverable), 0).out;
-      if (Checked v = validate(t, r.test, ""); v.status != tool_status::VALID) {
+      test.emplace(r.test);
+      if (Checked v = validate(t, *test, ""); v.status != tool_status::VALID) {
         r.invalid = true, r.invalid_message = v.message;
         return;
       }
-      if (validate(t, r.test, ref->name).status != tool_status::VALID) {
+      if (validate(t, *test, ref->name).status != tool_status::VALID) {
         r.ref_outside = true, r.test.clear();
         return;
       }
@@ -117,9 +122,9 @@ int run_tests(const StressOptions& o, const Tools& t, std::vector<StressRecord>*
       ProgramResult& pr = r.programs[p];
       pr.examined = true;
       try {
-        if (!ref_answer) ref_answer = answer(*ref, r.test, o);
+        if (!ref_answer) ref_answer = answer(*ref, test->text, o);
         const Deliverable& d = *tb.programs[p];
-        Examination e = examine(d, *ref, r.test, o, t, &*ref_answer, verdicts);
+        Examination e = examine(d, *ref, *test, o, t, &*ref_answer, verdicts);
         pr.outside = e.outside, pr.identical = e.identical, pr.verdict = e.verdict, pr.kind = e.kind;
         pr.failure = e.failure;
         pr.caught = d.expect == Expect::ByDesign && e.own.crash.empty() && (!e.identical || e.verdict == 1);
@@ -293,7 +298,7 @@ int run_stress(const StressOptions& o, std::vector<StressRecord>* records) {
   }
   const std::string L(1, o.problem);
   Tools t{o.tools_dir / ("gen_" + L), o.tools_dir / ("validate_" + L), o.tools_dir / ("check_" + L),
-          o.tools_dir / ("shrink_" + L), o.tool_limit > 0 ? o.tool_limit : TOOL_LIMIT_SECONDS};
+          o.tools_dir / ("shrink_" + L), o.tool_limit > 0 ? o.tool_limit : TOOL_LIMIT_SECONDS, o.problem};
   for (const auto& tool : {t.gen, t.validate, t.check, t.shrink})
     if (access(tool.c_str(), X_OK) != 0) {
       std::fprintf(stderr, "judge: missing tool %s\n", tool.c_str());

@@ -93,7 +93,7 @@ Shrunk shrink(const Deliverable& d, const Deliverable& ref, const std::string& o
           n, jobs, {},
           [&](size_t k) {
             try {
-              const std::string& c = candidates[first + k];
+              Test c(candidates[first + k]);
               if (validate(t, c, "").status != tool_status::VALID) return;
               Verdicts verdicts;
               Examination e = examine(d, ref, c, o, t, nullptr, verdicts);
