@@ -16,6 +16,7 @@
 // line above. Before each run /tmp and /dev/shm are emptied of what an earlier run left. When the
 // judge's end of the socket closes, it ends at once, and the sandbox's PID namespace with it.
 #include <fcntl.h>
+#include <ftw.h>
 #include <poll.h>
 #include <linux/capability.h>
 #include <sched.h>
@@ -31,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,14 +73,14 @@ int run_once(int argc, char** argv) {
   return write(report, line.data(), line.size()) == ssize_t(line.size()) ? 0 : 2;
 }
 
-// What an earlier run left in a shared folder of the sandbox, removed.
+// What an earlier run left in a shared folder of the sandbox (a tmpfs of its own), removed: every
+// file and folder on that file system, never what is mounted on it (the session's folder, the
+// programs bound into it) nor anything below such a mount, whose folders on the way stay.
 void empty_folder(const char* dir) {
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    std::error_code e;
-    std::filesystem::remove_all(it->path(), e);
-  }
+  nftw(dir, [](const char* path, const struct stat* st, int, FTW* at) {
+    if (at->level > 0) S_ISDIR(st->st_mode) ? rmdir(path) : unlink(path);  // a folder on a mount's way stays
+    return 0;
+  }, 16, FTW_PHYS | FTW_MOUNT | FTW_DEPTH);
 }
 
 // What the run's process does from its start to exec: system calls only, as it shares this process's

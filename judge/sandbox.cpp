@@ -695,12 +695,12 @@ pid_t launch(const ChildSetup& setup) {
 // its own would show it: the system read-only, the build's bin folder and the programs the judge runs
 // (each bound alone, as a run of its own binds its program), and one folder of the session's, P,
 // holding only the run's working folder (P/run, renamed there for the run and back after it) and,
-// read-only, P/view, where the files a tool may read are linked for its run. Each run has its own
+// read-only, P/view, where the files a tool may read are linked (or copied) for its run. Each run has its own
 // control group as before, an IPC namespace of its own, no capabilities, and /tmp and /dev/shm
 // emptied before it; every process of a run is ended before the next starts. The PID and network
 // namespaces are the session's: a run can see the server, which no run can trace (it is not
 // dumpable), and a run that ends it loses only itself (a new session takes the next run). Runs that
-// need more (folders to write, files outside the judge's scratch folder) get a sandbox of their own.
+// need more (folders of their caller's to write, a folder to read) get a sandbox of their own.
 
 struct Session {
   fs::path folder;                    // P
@@ -824,7 +824,7 @@ bool session_spawn(const SpawnOptions& o, Spawned& s) {
     return false;
   for (const auto& r : o.readable) {
     std::error_code ec;
-    if (!fs::is_regular_file(r, ec) || !in_scratch(r)) return false;
+    if (!fs::is_regular_file(r, ec)) return false;
   }
   const std::string program = absolute_of(o.argv[0]).string();
   // The build's bin folder is bound at its path: a program there, not a link to elsewhere, is in view.
@@ -893,7 +893,10 @@ bool session_spawn(const SpawnOptions& o, Spawned& s) {
   for (size_t i = 1; i < o.argv.size(); ++i) argv.push_back(o.argv[i]);
   for (size_t k = 0; k < o.readable.size(); ++k) {
     const fs::path link = session.folder / "view" / (std::to_string(k) + "." + o.readable[k].filename().string());
-    if (::link(real_of(o.readable[k]).c_str(), link.c_str()) != 0) {
+    // Linked where it can be (the same file system), else copied: read-only either way.
+    std::error_code ec;
+    if (::link(real_of(o.readable[k]).c_str(), link.c_str()) != 0 &&
+        !fs::copy_file(real_of(o.readable[k]), link, fs::copy_options::overwrite_existing, ec)) {
       for (const auto& l : links) unlink(l.c_str());
       give_back();
       return close_all(), give(), false;
