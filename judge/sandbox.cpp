@@ -353,7 +353,9 @@ void remove_group_dir(const char* dir) {
   }
 }
 
+void end_sessions();
 void remove_bases() {
+  end_sessions();  // their groups lie in the bases
   for (const auto& b : groups.bases) remove_group_dir(b.c_str());
 }
 
@@ -730,15 +732,15 @@ struct Sessions {
   bool broken = false;  // one could not start: every run gets a sandbox of its own
 };
 Sessions& sessions() {
-  static Sessions* s = [] {
-    auto* p = new Sessions;  // never destroyed: its servers end with the judge's end of their sockets
-    std::atexit([] {
-      std::lock_guard<std::mutex> lock(sessions().mutex);
-      sessions().all.clear();
-    });
-    return p;
-  }();
+  static Sessions* s = new Sessions;  // never destroyed: ended by end_sessions() at the judge's end
   return *s;
+}
+
+// Every kept sandbox ended and its group removed, before the judge's own groups are.
+void end_sessions() {
+  std::lock_guard<std::mutex> lock(sessions().mutex);
+  sessions().idle.clear();
+  sessions().all.clear();
 }
 
 bool Session::start() {
