@@ -36,44 +36,51 @@ if [ -f "$fix/validate/table" ]; then
       complain "validate_$l $input $deliverable: exit $status '$got', expected exit $want '$message'"
   done < "$tmp/validate"
 fi
+# The problem's own checks, the generated tests and the benchmark tests are independent: the first
+# runs beside the other two, its lines kept until it ends.
 if [ -f "$fix/extra.sh" ]; then
   mkdir "$tmp/extra"
-  TOOLS_LIB=$(cd "$(dirname "$0")" && pwd) sh "$fix/extra.sh" "$bin" "$tmp/extra" || fail=1
+  { TOOLS_LIB=$(cd "$(dirname "$0")" && pwd) sh "$fix/extra.sh" "$bin" "$tmp/extra" > "$tmp/extra.log" 2>&1
+    echo $? > "$tmp/extra.status"; } &
 fi
 
 programs=$("$bin/judge" list --tsv | awk -F '\t' -v l="$l" '$2 == l { print $1 }')
 [ -n "$programs" ] || complain "judge list --tsv names no program of problem $l"
-for size in tiny small medium; do
-  for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do
-    "$bin/gen_$l" $seed $size > "$tmp/a.in" && "$bin/gen_$l" $seed $size > "$tmp/b.in" ||
-      complain "gen_$l $seed $size failed"
-    cmp -s "$tmp/a.in" "$tmp/b.in" || complain "gen_$l $seed $size is not deterministic"
-    v=$("$bin/validate_$l" "$tmp/a.in") || complain "gen_$l $seed $size is outside the contract: $v"
-    for p in $programs; do
-      "$bin/gen_$l" $seed $size $p > "$tmp/p.in" || complain "gen_$l $seed $size $p failed"
-      v=$("$bin/validate_$l" "$tmp/p.in" $p) || complain "gen_$l $seed $size $p is outside its contract: $v"
-    done
-    # Shrink candidates on a few small and medium tests.
-    { [ $size = small ] && [ $seed -le 3 ]; } || { [ $size = medium ] && [ $seed -le 6 ]; } || continue
-    rm -rf "$tmp/c"
-    "$bin/shrink_$l" "$tmp/a.in" "$tmp/c" || complain "shrink_$l failed on gen_$l $seed $size"
-    check_candidates "$bin/validate_$l" "$tmp/a.in" "$tmp/c" "gen_$l $seed $size" || fail=1
-  done
-done
+# The sizes and seeds are independent and most of their time is the shrink candidates' validator
+# runs, so they run on every core (JUDGE_JOBS of them when set), the medium ones, which offer the
+# most candidates, first; each validates its candidates one at a time.
+jobs=${JUDGE_JOBS:-$(nproc)}
+for size in medium small tiny; do
+  for seed in 1 2 3 4 5 6 7 8 9 10 11 12; do echo "$size $seed"; done
+done | JUDGE_JOBS=1 xargs -L 1 -P "$jobs" sh "$(dirname "$0")/test_tools_seed.sh" "$l" "$bin" "$tmp" "$(echo $programs)" ||
+  fail=1
 # Every named benchmark test: the same bytes twice, and within the contract of some program (the
 # bench times exactly those programs on it).
+# Each test is written and validated beside the others, its lines in a log of its own.
 "$bin/gen_$l" --bench > "$tmp/bench" || complain "gen_$l --bench failed"
 while read -r name work; do
-  "$bin/gen_$l" 1 "$name" > "$tmp/a.in" && "$bin/gen_$l" 1 "$name" > "$tmp/b.in" || complain "gen_$l 1 $name failed"
-  cmp -s "$tmp/a.in" "$tmp/b.in" || complain "gen_$l 1 $name is not deterministic"
-  taken=
-  for p in $programs; do "$bin/validate_$l" "$tmp/a.in" $p >/dev/null 2>&1 && taken="$taken $p"; done
-  [ -n "$taken" ] || complain "benchmark test $name lies within no program's contract"
-  if [ -n "$work" ]; then
-    set -- $work
-    case " $taken " in *" $1 "*) ;; *) complain "benchmark test $name states work for $1, which does not run on it" ;; esac
-  fi
+  {
+    "$bin/gen_$l" 1 "$name" > "$tmp/$name.a.in" && "$bin/gen_$l" 1 "$name" > "$tmp/$name.b.in" ||
+      echo "gen_$l 1 $name failed"
+    cmp -s "$tmp/$name.a.in" "$tmp/$name.b.in" || echo "gen_$l 1 $name is not deterministic"
+    taken=
+    for p in $programs; do "$bin/validate_$l" "$tmp/$name.a.in" $p >/dev/null 2>&1 && taken="$taken $p"; done
+    [ -n "$taken" ] || echo "benchmark test $name lies within no program's contract"
+    if [ -n "$work" ]; then
+      set -- $work
+      case " $taken " in *" $1 "*) ;; *) echo "benchmark test $name states work for $1, which does not run on it" ;; esac
+    fi
+    rm -f "$tmp/$name.a.in" "$tmp/$name.b.in"
+  } > "$tmp/bench-$name.log" < /dev/null &
 done < "$tmp/bench"
+wait
+while read -r name work; do
+  [ -s "$tmp/bench-$name.log" ] && { cat "$tmp/bench-$name.log"; fail=1; }
+done < "$tmp/bench"
+if [ -f "$fix/extra.sh" ]; then
+  cat "$tmp/extra.log"
+  [ "$(cat "$tmp/extra.status")" = 0 ] || fail=1
+fi
 
 [ $fail = 0 ] && echo "problem $l tools passed"
 exit $fail
