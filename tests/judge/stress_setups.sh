@@ -21,18 +21,9 @@ tools() {
 
 # row: what | programs (- for the stand-ins) | tool replaced (or -) | its script | extra arguments |
 #      status | fragment
-while IFS='|' read -r what bin tool script extra want_status want; do
-  [ -n "$what" ] || continue
-  [ "$tool" = - ] && tool=
-  [ "$bin" = - ] && bin=$stand_in
-  tools "$work/tools" "$tool" "$script"
-  rm -rf "$work/out"
-  out=$(eval "\"$judge\" stress e --bin \"$bin\" --tools \"$work/tools\" --out \"$work/out\" --seed 1 --count 20 -j 2 $extra" 2>&1)
-  status=$?
-  if [ $status -ne "$want_status" ] || ! printf '%s' "$out" | grep -qF -- "$want"; then
-    echo "stress, $what: expected status $want_status and '$want', got status $status:"; printf '%s\n' "$out"; fails=1
-  fi
-done <<'ROWS'
+# The rows share nothing (each its tools and findings in row<n>/) and mostly wait for the sandbox, so
+# they run at once; each is checked, in order, when all have ended.
+cat > "$work/rows" <<'ROWS'
 programs not there|/nonexistent|-|||1|MISSING /nonexistent/amplitude
 checker killed by a signal|-|check_e|kill -SEGV $$||3|TOOL FAILURE, the run stops: check_e
 checker exits 3|-|check_e|echo broken; exit 3||3|check_e
@@ -42,9 +33,32 @@ checker that never decides|-|check_e|echo "cannot decide: too large"; exit 2|--d
 checker that never decides, required|-|check_e|echo "cannot decide: too large"; exit 2|--deliverable e_op_tree --require-checked|1|answers checked (below 50%)
 shrink budget spent at once|-|||--shrink-budget 0.001|1|in 0 tries (the shrink budget of 0.001 s ran out)
 ROWS
-grep -q '^The shrink budget of 0.001 s ran out after 0 tries' "$work/out/seed-1/e_minmax_queue/case/note" ||
-  { echo "stress, shrink budget spent: the note does not say so: $(cat "$work/out/seed-1/e_minmax_queue/case/note")"; fails=1; }
-[ "$(cat "$work/out/seed-1/e_minmax_queue/case/in")" = "$(cat "$work/out/seed-1/e_minmax_queue/original.in")" ] ||
+n=0
+while IFS='|' read -r what bin tool script extra want_status want; do
+  n=$((n + 1))
+  [ "$tool" = - ] && tool=
+  [ "$bin" = - ] && bin=$stand_in
+  row=$work/row$n
+  mkdir "$row"
+  tools "$row/tools" "$tool" "$script"
+  { eval "\"$judge\" stress e --bin \"$bin\" --tools \"$row/tools\" --out \"$row/out\" --seed 1 --count 20 -j 2 $extra" \
+      > "$row/log" 2>&1
+    echo $? > "$row/status"; } < /dev/null &
+done < "$work/rows"
+wait
+n=0
+while IFS='|' read -r what bin tool script extra want_status want; do
+  n=$((n + 1))
+  status=$(cat "$work/row$n/status")
+  if [ "$status" -ne "$want_status" ] || ! grep -qF -- "$want" "$work/row$n/log"; then
+    echo "stress, $what: expected status $want_status and '$want', got status $status:"; cat "$work/row$n/log"; fails=1
+  fi
+done < "$work/rows"
+# The last row's findings: the shrink budget spent.
+spent=$work/row$n/out/seed-1/e_minmax_queue/case
+grep -q '^The shrink budget of 0.001 s ran out after 0 tries' "$spent/note" ||
+  { echo "stress, shrink budget spent: the note does not say so: $(cat "$spent/note")"; fails=1; }
+[ "$(cat "$spent/in")" = "$(cat "$spent/../original.in")" ] ||
   { echo "stress, shrink budget spent: the case is not the test as found"; fails=1; }
 
 # Missing programs are never shrunk: no findings at all, only the raw results.

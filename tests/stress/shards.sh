@@ -3,6 +3,8 @@
 # tools (60 tests in 3 shards), and the stand-ins of tests/judge/stress (the answer is the sum of a list;
 # the stand-in e_minmax_queue is wrong when the list holds a 7), whose first failure, test 1, falls in
 # shard 2 while shard 1 fails later: the merged findings must hold that failure's case alone.
+# The whole runs and the shards share nothing until the merge and mostly wait for the sandbox, so the
+# four of them (each whole run, and each set's shards one after another into one folder) run at once.
 # usage: shards.sh <judge binary> <stand-in folder>
 set -u
 judge=$1 fakes=$(cd "$2" && pwd)
@@ -29,15 +31,17 @@ run() {
   echo $? >> "$tmp/$name.table"
 }
 
-run whole 1 60 "$bin"
-for k in 1 2 3; do run shards 1 60 "$bin" --shard $k/3 > /dev/null; done
+run whole 1 60 "$bin" &
+for k in 1 2 3; do run shards 1 60 "$bin" --shard $k/3 > /dev/null; done &
+run fwhole 5 30 "$fakes" &
+for k in 1 2 3; do run fshards 5 30 "$fakes" --shard $k/3; done &
+wait
+
 "$judge" stress e --merge "$tmp/shards" --out "$tmp/merged" > "$tmp/merged.table"
 echo $? >> "$tmp/merged.table"
 same "problem e" "$tmp/whole" "$tmp/merged" 1
 [ -f "$tmp/whole/shard-1-of-1.tsv" ] || { echo "the whole run wrote no raw results file"; fails=1; }
 
-run fwhole 5 30 "$fakes"
-for k in 1 2 3; do run fshards 5 30 "$fakes" --shard $k/3; done
 "$judge" stress e --merge "$tmp/fshards" --out "$tmp/fmerged" > "$tmp/fmerged.table"
 echo $? >> "$tmp/fmerged.table"
 same "stand-ins" "$tmp/fwhole" "$tmp/fmerged" 5
