@@ -7,7 +7,9 @@
 # fail it first in time: that one must still be the failure reported and shrunk.
 # The ten runs share nothing (each has its own findings folder and table), and a run spends most of
 # its time waiting for the sandbox of each program it starts, so they all run at once and are
-# compared when every one has ended.
+# compared when every one has ended. A shrink that ran out of its time budget would stop after a
+# number of tries that depends on the machine's load, so the budget is far above what a shrink here
+# needs (the broken copy's takes some 50 tries; the default 60 s ran out at a load of 100 and more).
 # usage: jobs.sh <c++ compiler> <build bin dir> <source dir>
 set -u
 cxx=$1 bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd)
@@ -27,7 +29,7 @@ chmod +x "$tmp/slow/amplitude"
 # each writing its table (its status last) to $tmp/<row>.j<j>.table and its findings to $tmp/<row>.j<j>/.
 start() {
   for j in 1 4; do
-    { "$judge" stress e --seed "$4" --count "$5" --bin "$2" --tools "$3" --out "$tmp/$1.j$j" -j $j \
+    { "$judge" stress e --seed "$4" --count "$5" --bin "$2" --tools "$3" --out "$tmp/$1.j$j" -j $j --shrink-budget 600 \
         < /dev/null > "$tmp/$1.j$j.table"
       echo "status $?" >> "$tmp/$1.j$j.table"; } &
   done
