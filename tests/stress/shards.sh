@@ -5,6 +5,8 @@
 # shard 2 while shard 1 fails later: the merged findings must hold that failure's case alone.
 # The whole runs and the shards share nothing until the merge and mostly wait for the sandbox, so the
 # four of them (each whole run, and each set's shards one after another into one folder) run at once.
+# The shrink budget is far above what a shrink here needs, so that the load never decides where a
+# shrink stops (the whole run's and the shard's would differ).
 # usage: shards.sh <judge binary> <stand-in folder>
 set -u
 judge=$1 fakes=$(cd "$2" && pwd)
@@ -26,7 +28,7 @@ same() {
 run() {
   name=$1 seed=$2 count=$3 dir=$4
   shift 4
-  "$judge" stress e --seed "$seed" --count "$count" --bin "$dir" --tools "$dir" --out "$tmp/$name" -j 2 "$@" \
+  "$judge" stress e --seed "$seed" --count "$count" --bin "$dir" --tools "$dir" --out "$tmp/$name" -j 2 --shrink-budget 600 "$@" \
     >> "$tmp/$name.table"
   echo $? >> "$tmp/$name.table"
 }
