@@ -2,7 +2,8 @@
 # A deliberately broken copy of a correct solver must be caught by a stress run and its failing test
 # shrunk to a handful of values. The copy is e_minmax_queue with its tie rule turned round (the last
 # of the longest windows wins, where the reference keeps the first); every other program of E is the
-# real one.
+# real one. The shrink budget is far above what the shrink needs, so that a loaded machine (or the
+# sanitizer build) never stops it before the test is small.
 # usage: broken_solver.sh <c++ compiler> <build bin dir> <source dir>
 set -u
 cxx=$1 bin=$(cd "$2" && pwd) src=$(cd "$3" && pwd)
@@ -22,7 +23,7 @@ fi
 found="$bin/../broken_solver"
 rm -rf "$found"
 "$bin/judge" stress e --deliverable e_minmax_queue --bin "$tmp/bin" --tools "$bin" --out "$found" \
-  --seed 1 --count 200 > "$tmp/table"
+  --seed 1 --count 200 --shrink-budget 600 > "$tmp/table"
 status=$?
 cat "$tmp/table"
 case=$found/seed-1/e_minmax_queue/case
