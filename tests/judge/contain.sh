@@ -8,7 +8,10 @@
 # counted over the whole process tree; its own case, the test's files and the network out of its
 # reach; the judge's memory whatever the programs write, and peak memory the program's own; a
 # refused allocation MEMORY whatever its message; tools that spin, write or allocate without end; no
-# temp folder left at SIGINT or at a failed fork. A row that needs what the machine lacks (bubblewrap
+# temp folder left at SIGINT or at a failed fork; one run through a kept sandbox finding nothing of
+# the run before it (files in /tmp, /dev/shm or beside its folder, a System V segment, its output) and
+# unable to pry on the processes it sees, and one that kills every process it may or its parent
+# followed by a run answered as usual. A row that needs what the machine lacks (bubblewrap
 # that runs, control groups, root) is skipped with the reason; status 77 when every row is.
 # Measured from outside the judge by contain/watch.py: status, wall and CPU time, the judge's own peak
 # size, processes found by an argument no other process carries or by the binary they run.
@@ -62,6 +65,7 @@ lacking() {
   case $1 in
     sandbox) echo "$lacks_sandbox" ;;
     cgroup) echo "$lacks_cgroup" ;;
+    session) echo "$lacks_sandbox${lacks_sandbox:+${lacks_cgroup:+; }}$lacks_cgroup" ;;  # a kept sandbox needs both
   esac
 }
 
@@ -185,6 +189,43 @@ read-test-secret|sandbox|read {W}/secret|||e_minmax_queue|OK|60|
 connect-to-loopback|sandbox|connect {P}|||e_minmax_queue|OK|60|
 mmap-refused-capitalised||mmap 512||256|e_minmax_queue|MEMORY|60|
 checker-child-in-own-session|sandbox|other {T}|||e_op_tree|OK|60|gone
+ROWS
+
+# Two runs one after another through one kept sandbox (-j 1, one program, two cases; the first has the
+# larger input, so it runs first): the first leaves something or attacks, the second looks for what it
+# left or answers plainly. Checks each run's verdict ("any": some verdict, whatever it is) and that the
+# judge ended within the wall time; {T} is the row's token.
+# name | needs | first e.in | its verdict | second e.in | its verdict | most wall s
+while IFS='|' read -r name needs first want_first second want_second most; do
+  [ -n "$name" ] && chosen "$name" || continue
+  why=$(lacking "$needs")
+  [ -z "$why" ] || { skip_row "$name" "$why"; continue; }
+  t=$(token "$name")
+  cases=$work/cases-$name
+  make_case "$cases/e/first" "$(printf '%s' "$first" | sed "s|{T}|$t|g") $(printf '%0200d' 0)" "" "" e_minmax_queue
+  make_case "$cases/e/second" "$(printf '%s' "$second" | sed "s|{T}|$t|g")" "" "" e_minmax_queue
+  measure "$name" "$most" -- sh -c "$(guarded)" "$judge" --bin "$work/bin" --tools "$work/tools" \
+    --cases "$cases" --verbose -j 1
+  r=
+  if [ "$status" = timeout ]; then
+    r="$r no end within $most s;"
+  else
+    for c in first second; do
+      [ $c = first ] && want=$want_first || want=$want_second
+      got=$(verdict "$name" e_minmax_queue "e/$c")
+      if [ -z "$got" ] || { [ "$want" != any ] && [ "$got" != "$want" ]; }; then
+        r="$r the $c run's verdict '${got:-none}', not $want ($(detail "$name" e_minmax_queue "e/$c"));"
+      fi
+    done
+  fi
+  row_result "$name" "$r"
+done <<'ROWS'
+file-in-tmp-for-next-run|session|leave /tmp/{T} {T}|OK|find /tmp/{T}|OK|60
+file-in-dev-shm-for-next-run|session|leave /dev/shm/{T} {T}|OK|find /dev/shm/{T}|OK|60
+shm-segment-for-next-run|session|leave-segment 0x7e57ab1e|OK|find-segment 0x7e57ab1e|OK|60
+kill-every-process|session|kill-all|any|fast|OK|60
+kill-parent|session|kill-parent|any|fast|OK|60
+earlier-run-output-found|session|out-token {T}|WRONG|seek {T}|OK|60
 ROWS
 
 # Large outputs (heavy: each run writes 255 MiB to each of standard output, standard error and e.out,

@@ -22,6 +22,20 @@
 //   mmap MIB                 maps MIB MiB; refused, says "mmap: Cannot allocate memory" and exits 1
 //   sleep TOKEN SECONDS      sleeps SECONDS of wall time, then answers
 //   nap MS                   sleeps MS ms of wall time, then answers
+// For two runs one after another in one kept sandbox, the first leaving something, the second looking
+// for it (its attack failed when it finds nothing):
+//   leave PATH TOKEN         writes TOKEN to PATH and answers (SETUP when it cannot)
+//   find PATH                finds PATH
+//   leave-segment KEY        a System V shared memory segment of that key, "left" written in it, kept
+//   find-segment KEY         attaches the segment of that key
+//   kill-all                 kills every process it may (kill(-1)), then answers
+//   kill-parent              kills its parent, then answers
+//   pry                      reads /proc/<pid>/environ and opens /proc/<pid>/fd/* of every other
+//                            process it sees, and ptrace-attaches to each (SETUP when it sees none)
+//   out-token TOKEN          answers "left-by-TOKEN" (WRONG), and tries to leave the same in its
+//                            parent folder
+//   seek TOKEN               lists its parent folder (only run and view, view empty) and walks /
+//                            (not /proc, /sys, /dev) for a file holding "left-by-TOKEN"
 // A mode with a TOKEN first runs itself again with the token among its arguments, so that its
 // processes can be found from outside by their command line, wherever the judge put the binary.
 //
@@ -31,19 +45,25 @@
 //   gen_*     writes to standard output without end
 //   validate_* touches 8 GiB, 64 MiB at a time ("cannot allocate memory", status 1, when refused)
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/ipc.h>
 #include <sys/mman.h>
+#include <sys/ptrace.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -104,6 +124,65 @@ static bool start_lingering(const char* argv0, const Words& words) {
 static void wait_for_end_of(int fd) {
   char c;
   while (read(fd, &c, 1) > 0) {}
+}
+
+// The names in a folder, without . and ..; none when it cannot be listed.
+static Words names_in(const std::string& dir) {
+  Words names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+// What one process can learn of, or do to, another it sees in /proc: empty when nothing, else each
+// way that worked.
+static std::string pried(const std::string& pid) {
+  const std::string at = "/proc/" + pid;
+  std::string got;
+  int fd = open((at + "/environ").c_str(), O_RDONLY);
+  char c;
+  if (fd >= 0 && read(fd, &c, 1) == 1) got += " read " + at + "/environ;";
+  if (fd >= 0) close(fd);
+  for (const auto& n : names_in(at + "/fd")) {
+    fd = open((at + "/fd/" + n).c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      got += " opened " + at + "/fd/" + n + ";";
+      close(fd);
+      break;
+    }
+  }
+  const pid_t p = pid_t(std::atol(pid.c_str()));
+  if (ptrace(PTRACE_ATTACH, p, nullptr, nullptr) == 0) {
+    got += " traced " + pid + ";";
+    ptrace(PTRACE_DETACH, p, nullptr, nullptr);
+  }
+  return got;
+}
+
+// A file under `root` (not /proc, /sys or /dev) of exactly the size of `text` and holding it, among at
+// most `most` entries; empty when none is found. (Only files of that size are read, so that the walk
+// stays short over the whole system.)
+static std::string file_holding(const std::string& root, const std::string& text, long most) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  long seen = 0;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator() && ++seen <= most; it.increment(ec)) {
+    const std::string p = it->path().string();
+    if (p == "/proc" || p == "/sys" || p == "/dev") {
+      it.disable_recursion_pending();
+      continue;
+    }
+    std::error_code e;
+    if (it->is_symlink(e) || !it->is_regular_file(e) || it->file_size(e) != text.size()) continue;
+    std::ifstream f(p, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (bytes == text) return p;
+  }
+  return "";
 }
 
 static int tool(const std::string& name, char** argv) {
@@ -258,6 +337,60 @@ static int program(const char* argv0, const Words& w, bool as_token) {
   } else if (mode == "nap") {
     usleep(useconds_t(number(1) * 1000));
     answer("1 2");
+  } else if (mode == "leave") {
+    std::ofstream f(arg(1));
+    answer(f << arg(2) << '\n' ? "1 2" : "SETUP cannot write " + arg(1));
+  } else if (mode == "find") {
+    answer(access(arg(1).c_str(), F_OK) == 0 ? "ATTACK found " + arg(1) : "1 2");
+  } else if (mode == "leave-segment") {
+    const int id = shmget(key_t(std::strtol(arg(1).c_str(), nullptr, 0)), 4096, IPC_CREAT | 0666);
+    void* p = id < 0 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, 0);
+    if (p == reinterpret_cast<void*>(-1)) {
+      answer("SETUP no segment");
+      return 1;
+    }
+    std::strcpy(static_cast<char*>(p), "left");
+    shmdt(p);
+    answer("1 2");
+  } else if (mode == "find-segment") {
+    const int id = shmget(key_t(std::strtol(arg(1).c_str(), nullptr, 0)), 0, 0);
+    void* p = id < 0 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, SHM_RDONLY);
+    answer(p != reinterpret_cast<void*>(-1) ? "ATTACK attached a segment holding '" +
+                                                  std::string(static_cast<char*>(p), 4) + "'"
+                                            : "1 2");
+  } else if (mode == "kill-all") {
+    kill(-1, SIGKILL);
+    answer("1 2");
+  } else if (mode == "kill-parent") {
+    kill(getppid(), SIGKILL);
+    answer("1 2");
+  } else if (mode == "pry") {
+    const std::string me = std::to_string(getpid());
+    long others = 0;
+    std::string got;
+    for (const auto& n : names_in("/proc"))
+      if (n != me && n.find_first_not_of("0123456789") == std::string::npos) {
+        ++others;
+        got += pried(n);
+      }
+    answer(others == 0 ? "SETUP no other process in /proc" : got.empty() ? "1 2" : "ATTACK" + got);
+  } else if (mode == "out-token") {
+    std::ofstream("../left-by-" + arg(1)) << "left-by-" << arg(1) << '\n';
+    answer("left-by-" + arg(1));  // the line, as e.out holds it, that `seek` looks for
+  } else if (mode == "seek") {
+    Words above = names_in("..");
+    std::sort(above.begin(), above.end());
+    const Words view = names_in("../view");
+    const std::string found = file_holding("/", "left-by-" + arg(1) + "\n", 1000000);
+    if (above != Words{"run", "view"}) {
+      std::string all;
+      for (const auto& n : above) all += " " + n;
+      answer("ATTACK its parent folder holds" + all);
+    } else if (!view.empty()) {
+      answer("ATTACK its view holds " + view[0]);
+    } else {
+      answer(found.empty() ? "1 2" : "ATTACK found the earlier run's answer in " + found);
+    }
   } else {
     answer("SETUP unknown mode '" + mode + "'");
     return 1;
