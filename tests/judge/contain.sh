@@ -225,6 +225,7 @@ file-in-dev-shm-for-next-run|session|leave /dev/shm/{T} {T}|OK|find /dev/shm/{T}
 shm-segment-for-next-run|session|leave-segment 0x7e57ab1e|OK|find-segment 0x7e57ab1e|OK|60
 kill-every-process|session|kill-all|any|fast|OK|60
 kill-parent|session|kill-parent|any|fast|OK|60
+pry-on-other-processes|session|pry|OK|fast|OK|60
 earlier-run-output-found|session|out-token {T}|WRONG|seek {T}|OK|60
 ROWS
 
