@@ -13,8 +13,11 @@
 // <output bytes>\0<program>\0<arg>\0..." and its descriptors standard input, output and error, then the
 // control group files the run joins. The run's process joins them, takes its limits and an IPC
 // namespace of its own, drops every capability and starts the program; the replies are "s" and the
-// line above. Before each run /tmp and /dev/shm are emptied of what an earlier run left. When the
-// judge's end of the socket closes, it ends at once, and the sandbox's PID namespace with it.
+// line above. Before each run /tmp and /dev/shm are emptied of what an earlier run left. It is the
+// sandbox's first process (bubblewrap --as-pid-1), so that no process outlives a run's control group
+// there (bubblewrap's own first process would, and a run could trace it), and it reaps every child
+// that ends. When the judge's end of the socket closes, it ends at once, and the sandbox's PID
+// namespace with it.
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
@@ -23,6 +26,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -95,6 +99,10 @@ struct Run {
 int start_run(void* arg) {
   const Run& r = *static_cast<const Run*>(arg);
   setpgid(0, 0);
+  sigset_t all_open;
+  sigemptyset(&all_open);
+  sigprocmask(SIG_SETMASK, &all_open, nullptr);
+  signal(SIGPIPE, SIG_DFL);
   for (size_t i = 3; i < r.fds.size(); ++i)
     if (write(r.fds[i], "0", 1) != 1) _exit(126);
   rlimit core{0, 0};
@@ -122,9 +130,25 @@ int start_run(void* arg) {
   _exit(127);
 }
 
+// One ended child reaped: its pid (its status and usage kept when it is `run`), 0 when none has ended.
+pid_t reap(int& status, rusage& usage, pid_t run) {
+  int st = 0;
+  rusage u{};
+  const pid_t got = wait4(-1, &st, WNOHANG, &u);
+  if (got == run) status = st, usage = u;
+  return got;
+}
+
 int serve(int sock) {
   prctl(PR_SET_DUMPABLE, 0);  // no run may trace this process or open its descriptors
   signal(SIGPIPE, SIG_IGN);
+  // The sandbox's first process (bubblewrap --as-pid-1): ended children are read from a signalfd.
+  sigset_t child;
+  sigemptyset(&child);
+  sigaddset(&child, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child, nullptr);
+  const int children = signalfd(-1, &child, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (children < 0) return 2;
   if (send(sock, "r", 1, MSG_NOSIGNAL) != 1) return 2;
   std::vector<char> buf(1 << 20);
   for (;;) {
@@ -147,6 +171,7 @@ int serve(int sock) {
     for (char* p = buf.data(); p < buf.data() + n; p += std::strlen(p) + 1) f.push_back(p);
     if (f.size() < 4 || fds.size() < 3) return 2;
     // Every process of the run before is gone by now (the judge ends them all before it asks again).
+    for (int st; waitpid(-1, &st, WNOHANG) > 0;) {}
     empty_folder("/tmp");
     empty_folder("/dev/shm");
     Run run{std::vector<char*>(f.begin() + 3, f.end()), fds, f[0], std::strtoull(f[1], nullptr, 10),
@@ -167,19 +192,21 @@ int serve(int sock) {
     for (int fd : fds) close(fd);
     if (pid < 0) return 2;  // the run never started: the judge says so
     if (send(sock, "s", 1, MSG_NOSIGNAL) != 1) return 2;
-    // Until the run ends; should the judge end first (its end of the socket closes), this process
-    // ends at once, and its sandbox with every process in it.
-    const int pidfd = int(syscall(SYS_pidfd_open, pid, 0));
-    for (pollfd p[2] = {{pidfd, POLLIN, 0}, {sock, POLLIN, 0}}; pidfd >= 0;) {
-      if (poll(p, 2, -1) < 0 && errno != EINTR) break;
-      if (p[1].revents) return 1;  // nothing else comes during a run
-      if (p[0].revents) break;
-    }
-    if (pidfd >= 0) close(pidfd);
+    // Until the run ends: every child that ends is reaped at once (as the sandbox's first process
+    // this one inherits whatever a run leaves behind), the run's own status and usage kept. Should
+    // the judge end first (its end of the socket closes), this process ends at once, and with it the
+    // sandbox's PID namespace and every process in it.
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0)
-      if (errno != EINTR) return 2;
+    for (bool ended = false; !ended;) {
+      pollfd p[2] = {{children, POLLIN, 0}, {sock, POLLIN, 0}};
+      if (poll(p, 2, -1) < 0 && errno != EINTR) return 2;
+      if (p[1].revents) return 1;  // nothing else comes during a run
+      signalfd_siginfo info;
+      while (read(children, &info, sizeof info) > 0) {}
+      for (pid_t got; (got = reap(status, usage, pid)) > 0;)
+        if (got == pid) ended = true;
+    }
     const std::string line = ending(status, usage);
     if (send(sock, line.data(), line.size(), MSG_NOSIGNAL) != ssize_t(line.size())) return 2;
   }

@@ -750,12 +750,19 @@ bool Session::start() {
     if (!mkdtemp(tmpl.data())) return false;
     folder = tmpl;
     fs::create_directory(folder / "view");
+    // P and its view belong to a user the sandbox does not map (nobody, outside it), so that a run,
+    // whose user is the judge's outside, cannot add, rename or remove anything in them: only in
+    // P/run, which the judge makes. Where the judge cannot give them away, no sandbox is kept.
+    if (chmod(folder.c_str(), 0755) != 0 || chown((folder / "view").c_str(), 65534, 65534) != 0 ||
+        chown(folder.c_str(), 65534, 65534) != 0 || getuid() == 65534)
+      return false;
   }
   int sv[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) != 0) return false;
   std::vector<std::string> args{c.bwrap};
   args.insert(args.end(), ISOLATION.begin(), ISOLATION.end());
-  args.insert(args.end(), {"--cap-add", "CAP_SYS_ADMIN"});  // judge_exec's, for each run's IPC namespace
+  // judge_exec is the sandbox's first process, and keeps a capability for each run's IPC namespace.
+  args.insert(args.end(), {"--as-pid-1", "--cap-add", "CAP_SYS_ADMIN"});
   args.insert(args.end(), system_view.begin(), system_view.end());
   const std::string exec = exec_path();
   const fs::path own_bin = fs::path(exec).parent_path();
