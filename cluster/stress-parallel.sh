@@ -9,7 +9,7 @@
 #   --sshlogin SPEC  given to parallel as it stands: "4/:" runs 4 shards at once here, "4/user@host"
 #                    4 at once on host (default "1/:"); repeat it for more machines. The ssh command
 #                    is $PARALLEL_SSH, as for parallel, or the one the login names ("2/ssh -p 2222 host")
-#   --judge PATH     the judge binary (default: build/bin/judge beside this folder)
+#   --judge PATH     the judge binary (default: $JUDGE, or build/bin/judge beside this folder)
 # Every shard runs the same tests' seeds, so without --seed this script draws one fresh seed for the
 # run (the judge would draw one per shard) and prints it.
 # Everything after the letter goes to `judge stress` unchanged, each word one argument: parallel -q
@@ -35,7 +35,7 @@ set -u
 me=stress-parallel.sh
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-judge=$root/build/bin/judge
+judge=${JUDGE:-$root/build/bin/judge}
 shards=8
 tasks=
 logins=()
@@ -97,6 +97,7 @@ done
 # What a remote worker needs, checked on each before any shard runs: the judge (and --bin, --tools)
 # at the same paths, and the out and report folders shared (a file written here is read there, and
 # one written there read here).
+quoted() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
 check_remote() {  # an sshlogin without its "N/": "host", "user@host" or "ssh -p 2222 host"
   local login=$1 ssh token shared answer
   if [[ $login == *" "* ]]; then read -r -a ssh <<< "$login"; else read -r -a ssh <<< "${PARALLEL_SSH:-ssh}"; ssh+=("$login"); fi
@@ -118,7 +119,10 @@ check_remote() {  # an sshlogin without its "N/": "host", "user@host" or "ssh -p
   local words=("$judge" "$token")
   for shared in "${folders[@]}"; do words+=(folder "$shared"); done
   for shared in "$out" ${report:+"$report"}; do words+=(shared "$shared"); done
-  answer=$("${ssh[@]}" "sh -c $(printf %q "$script") check $(printf '%q ' "${words[@]}")" < /dev/null 2>&1)
+  # One command line for the remote shell, each word in single quotes (a POSIX shell's quoting).
+  local line="sh -c $(quoted "$script") check" word
+  for word in "${words[@]}"; do line+=" $(quoted "$word")"; done
+  answer=$("${ssh[@]}" "$line" < /dev/null 2>&1)
   local ok=$?
   for shared in "$out" ${report:+"$report"}; do
     if [ $ok -eq 0 ] && [ "$answer" = ready ] && [ "$(cat "$shared/$token.back" 2>/dev/null)" != "$token" ]; then

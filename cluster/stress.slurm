@@ -187,14 +187,14 @@ array=${array%%;*}
 echo "$me: shards ${tasks:-1-$shards} of $shards as array job $array, $cpus CPUs each; logs in $logs"
 merge=(sbatch --parsable --job-name="judge-merge-$letter" --dependency=afterany:"$array" --cpus-per-task=1
   ${time:+--time="$time"} ${partition:+--partition="$partition"} --output="$logs/%j-merge.log"
-  --export=ALL,JUDGE="$judge" "$script" --merge "$letter" --out "$out" ${report:+--report "$report"})
+  --export=ALL,JUDGE="$judge" ${wait:+--wait} "$script" --merge "$letter" --out "$out" ${report:+--report "$report"})
 if [ -z "$wait" ]; then
   id=$("${merge[@]}") || { echo "$me: the merge was not submitted; run it once the array is done: $judge stress $letter --merge $out --out $out" >&2; exit 2; }
   echo "$me: merge job ${id%%;*} after it: the table in $logs/${id%%;*}-merge.log"
   exit 0
 fi
 # sbatch --wait prints the id when the job is queued and exits with the job's status.
-"${merge[@]}" --wait > "$logs/merge.id"
+"${merge[@]}" > "$logs/merge.id"
 status=$?
 id=$(head -n 1 "$logs/merge.id")
 rm -f -- "$logs/merge.id"
