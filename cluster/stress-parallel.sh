@@ -103,7 +103,6 @@ check_remote() {  # an sshlogin without its "N/": "host", "user@host" or "ssh -p
   if [[ $login == *" "* ]]; then read -r -a ssh <<< "$login"; else read -r -a ssh <<< "${PARALLEL_SSH:-ssh}"; ssh+=("$login"); fi
   token=.worker-check-$$-$RANDOM
   for shared in "$out" ${report:+"$report"}; do printf '%s\n' "$token" > "$shared/$token"; done
-  # shellcheck disable=SC2016
   local script='judge=$1 token=$2; shift 2
     [ -x "$judge" ] || { echo "no judge at $judge (the same checkout, built, at the same path)"; exit 1; }
     while [ $# -gt 1 ]; do
