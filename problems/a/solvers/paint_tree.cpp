@@ -1,7 +1,10 @@
 // Problem A by painting: a map from every x to where a point dropped there ends up, kept in a segment
 // tree with lazy range assignment. Segments are painted lowest point first; each overwrites its whole
 // x range, both ends included, with the map's value at its lower end just before. A query is one read.
-// Cost: O((n + m) log X + X) time for X = 2^21 positions; 32 MB of tree and a fixed segment array.
+// The map starts as the identity (every position holds itself); a position never painted is not
+// stored, so a run touches only the tree nodes its segments and queries reach.
+// Cost: O((n + m) log X) time for X = 2^21 positions; a 16 MB tree and a fixed segment array, of
+// which a run touches only the pages it reaches.
 // Capacity: 320,000 segments, x and q within -1,048,576 .. 1,048,575 (a value beyond is refused when
 // read), 32-bit values.
 // Differs from the reference on purpose: a segment painted later counts as lying above every segment
@@ -34,21 +37,21 @@ struct Segment {
 };
 
 Segment segments[CAPACITY];
-int32_t value[NODES], pending[NODES];  // pending: value[k] still to be handed down to k's children
+// paint[k] is 0 or a value plus 1. At a leaf, 0: never painted, the position holds itself; at an inner
+// node, nonzero: the value still to be handed down to k's children (the whole range holds it).
+int32_t paint[NODES];
 
 void push(int32_t k) {
-  if (!pending[k]) return;
-  pending[k] = 0;
-  pending[2 * k + 1] = pending[2 * k + 2] = 1;
-  value[2 * k + 1] = value[2 * k + 2] = value[k];
+  if (!paint[k]) return;
+  paint[2 * k + 1] = paint[2 * k + 2] = paint[k];
+  paint[k] = 0;
 }
 
 // Sets every position in [l, r] to v; an empty range (l > r) paints nothing.
 void assign(int32_t l, int32_t r, int32_t v, int32_t k = 0, int32_t lo = 0, int32_t hi = POSITIONS - 1) {
   if (l > r) return;
   if (l == lo && r == hi) {
-    value[k] = v;
-    pending[k] = 1;
+    paint[k] = v + 1;
     return;
   }
   push(k);
@@ -76,7 +79,7 @@ int32_t read_at(int32_t p) {
       lo = mid + 1;
     }
   }
-  return value[k];
+  return paint[k] ? paint[k] - 1 : p;
 }
 
 void check_x(const char* name, int32_t x) {
@@ -99,7 +102,6 @@ int main() {
   sort(segments, segments + n,
        [](const Segment& a, const Segment& b) { return min(a.y1, a.y2) < min(b.y1, b.y2); });
 
-  for (int32_t p = 0; p < POSITIONS; ++p) assign(p, p, p);
   for (int32_t i = 0; i < n; ++i) {
     const Segment& s = segments[i];
     int32_t lower_x = s.y1 < s.y2 ? s.x1 : s.x2;
