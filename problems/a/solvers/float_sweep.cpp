@@ -59,26 +59,62 @@ long double h(const Member& s, int32_t M) {
   return ((long double)M - s.x1 + 0) / width * rise + s.y1;
 }
 
-bool below(const Member& a, const Member& b) {
-  int32_t M = max(a.x1, b.x1);
-  return h(b, M) > h(a, M);
-}
-
-// Lowest first.
+// Lowest first: a precedes b when b is higher at the larger left x, or neither is higher there and a
+// has the lower index. Each height is computed once; "neither higher" is !(ha > hb), not ha <= hb, so
+// that a height that is not a number (x1 = x2 outside the contract) falls to the index.
 struct Precedes {
   bool operator()(const Member& a, const Member& b) const {
-    return below(a, b) || (!below(b, a) && a.index < b.index);
+    int32_t M = max(a.x1, b.x1);
+    long double ha = h(a, M), hb = h(b, M);
+    return hb > ha || (!(ha > hb) && a.index < b.index);
   }
 };
 
 // A falling segment exits at x2, a rising or horizontal one at x1.
 int32_t exit_x(const Segment& s) { return s.y1 > s.y2 ? s.x2 : s.x1; }
 
+// The input through one buffer, read as formatted extraction of an int reads it: blanks (space and
+// \t \n \v \f \r) skipped, one optional sign, decimal digits, the byte after them left unread. A
+// value without digits or beyond 32 bits fails, and so does every read after a failure.
+char input[1 << 16];
+size_t input_end = 0, input_at = 0;
+bool input_failed = false;
+
+int peek_byte() {  // -1 at the end of the input
+  if (input_at == input_end) {
+    input_end = fread(input, 1, sizeof input, stdin);
+    input_at = 0;
+  }
+  return input_at < input_end ? (unsigned char)input[input_at] : -1;
+}
+
 // A value that cannot be read keeps what it held.
 bool read(int32_t& v) {
-  int32_t t;
-  if (!(cin >> t)) return false;
-  v = t;
+  if (input_failed) return false;
+  int c = peek_byte();
+  while (c == ' ' || (c >= '\t' && c <= '\r')) {
+    ++input_at;
+    c = peek_byte();
+  }
+  const bool negative = c == '-';
+  if (c == '-' || c == '+') {
+    ++input_at;
+    c = peek_byte();
+  }
+  bool any_digit = false;
+  int64_t magnitude = 0;  // stops growing past 2^31, which is out of range either way
+  while (c >= '0' && c <= '9') {
+    if (magnitude <= INT32_MAX + int64_t(1)) magnitude = magnitude * 10 + (c - '0');
+    any_digit = true;
+    ++input_at;
+    c = peek_byte();
+  }
+  const int64_t value = negative ? -magnitude : magnitude;
+  if (!any_digit || value < INT32_MIN || value > INT32_MAX) {
+    input_failed = true;
+    return false;
+  }
+  v = int32_t(value);
   return true;
 }
 
@@ -89,6 +125,7 @@ int main() {
   vector<Event> events;
   read(n);
   if (n > N_CAP) deliverable::refuse("n", n, N_CAP);
+  if (n > 0) events.reserve(2 * size_t(n));
   for (int32_t i = 0; i < n; ++i) {
     Segment& s = segments[i];
     read(s.x1); read(s.y1); read(s.x2); read(s.y2);
@@ -97,6 +134,7 @@ int main() {
   }
   read(m);
   if (m > M_CAP) deliverable::refuse("m", m, M_CAP);
+  if (m > 0) events.reserve(events.size() + size_t(m));
   for (int32_t j = 0; j < m; ++j) {
     read(queries[j]);
     events.push_back({queries[j], QUERY, j});
