@@ -39,16 +39,18 @@ struct OpTree {
     for (int i = 0; i < n; i++) t[n - 1 + i] = src[i];
     for (int i = n - 2; i >= 0; i--) t[i] = op(t[2 * i + 1], t[2 * i + 2]);
   }
-  // Fold over the leaves lo .. hi (inclusive).
+  // Fold over the leaves lo .. hi (inclusive), 0 <= lo. The node numbers stay non-negative, and
+  // both are at least 1 where they move up, so the parity tests and halvings are done unsigned,
+  // without the sign corrections of % and / (the same numbers).
   int32_t query(int lo, int hi) const {
     int32_t acc = identity;
     lo += n - 1, hi += n - 1;
     if (lo > hi) return acc;
     for (;;) {
-      if (lo % 2 == 0) acc = op(acc, t[lo++]);  // a right child, or the root
-      if (hi % 2 == 1) acc = op(acc, t[hi--]);  // a left child
+      if ((lo & 1) == 0) acc = op(acc, t[lo++]);  // a right child, or the root
+      if ((hi & 1) == 1) acc = op(acc, t[hi--]);  // a left child
       if (lo > hi) break;
-      lo = (lo - 1) / 2, hi = (hi - 1) / 2;
+      lo = int(unsigned(lo - 1) / 2), hi = int(unsigned(hi - 1) / 2);
       if (lo > hi) break;
     }
     return acc;
