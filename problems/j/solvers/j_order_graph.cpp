@@ -164,7 +164,7 @@ int main() {
     checked("final_color", final_color, 0, MAX_COLOUR);
     targets_of[final_color].push_back(v);
     mark[v] = final_color;
-    node_of[v] = 0;
+    node_of[v] = 0;  // listed: numbered below
     colours = std::max(colours, final_color + 1);
   }
   int nodes = 0, nodes_below_n = 0;  // the nodes of the vertices 0 .. n - 1 come first
