@@ -18,7 +18,7 @@ problem(j
 # and the targets listed it takes within a 512 MiB budget (each solver states its bytes per target
 # beside its limit).
 # MISS_PERCENT: above the rate measured in the suite's stress run (about a quarter: 6 of 24).
-program(j_order_graph SOURCE j_order_graph.cpp EXPECT reference_may_miss MISS_PERCENT 50 COST "n^2 log n"
+program(j_order_graph SOURCE j_order_graph.cpp EXPECT reference_may_miss MISS_PERCENT 50 COST "n^2"
         CAPACITIES max_n=5100 max_colour=5099 max_targets=8774)
 program(j_pair_conflicts SOURCE j_pair_conflicts.cpp EXPECT by_design ASSERTS COST "n^2" CAPACITIES max_targets=67108864)
 program(j_random_orders SOURCE j_random_orders.cpp EXPECT by_design ASSERTS BUDGET_MS 1700
