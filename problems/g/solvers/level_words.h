@@ -1,6 +1,7 @@
 // What the two level-by-level solvers share: the text buffer, which later holds the answer, the
 // unsigned reading with its refusals and the one-letter answer, and the spelling of the answer from
-// a trie node up its parent links. Both write without a line feed.
+// a trie node up its parent links (g_window_levels numbers its nodes, so it spells the answer the
+// same way over its own arrays). Both write without a line feed.
 #pragma once
 #include <cstring>
 
