@@ -55,16 +55,23 @@ int main() {
   deliverable::reopen_standard_streams("d.in", "d.out");
   // The left corner runs on the slope through left_eave and the apex, the right corner on the slope
   // through the apex and right_eave: input points 2 and 3, exchanged when the build does so and x2 > x3.
-  Point apex, left_eave, right_eave;
-  std::cin >> apex.x >> apex.y >> left_eave.x >> left_eave.y >> right_eave.x >> right_eave.y;
-  if (EXCHANGE_EAVES && left_eave.x > right_eave.x) std::swap(left_eave, right_eave);
-  const double apex_run = apex.x - left_eave.x, apex_rise = apex.y - left_eave.y;  // the left slope
+  Point point[3];
+  std::cin >> point[0].x >> point[0].y >> point[1].x >> point[1].y >> point[2].x >> point[2].y;
+  if (EXCHANGE_EAVES && point[1].x > point[2].x) std::swap(point[1], point[2]);
+  // Volatile, so that every sample reads these doubles from memory: the x87 code then loads each
+  // in one step, where it would otherwise keep extended copies spilled to the stack and reload them
+  // in several (a fifth of the run). The values are the same either way.
+  const volatile Point apex = point[0], left_eave = point[1], right_eave = point[2];
+  // The left slope, from left_eave up to the apex.
+  const volatile double apex_run = apex.x - left_eave.x, apex_rise = apex.y - left_eave.y;
+  // The level-apex rule holds for every sample or for none.
+  const bool level_apex = LEVEL_APEX && std::fabs(right_eave.y - (real)apex.y) <= 0.01;
 
   // Area of the rectangle whose upper-left corner is on the left slope at abscissa corner_x.
   auto area = [&](real corner_x) -> real {
     real height = ((corner_x - left_eave.x) / apex_run) * apex_rise + left_eave.y;
     if (right_eave.y > height) return 0;
-    if (LEVEL_APEX && std::fabs(right_eave.y - (real)apex.y) <= 0.01)
+    if (level_apex)
       return std::fabs(height - right_eave.y) > 0.01 ? 0 : height * (right_eave.x - corner_x);
     return height * ((right_eave.x - (right_eave.x - (real)apex.x) *
                                          ((height - right_eave.y) / (apex.y - (real)right_eave.y))) -
