@@ -512,6 +512,26 @@ fs::path real_of(const fs::path& p) {
   return ec ? absolute_of(p) : r;
 }
 
+// bubblewrap's command up to the run's own binds: the isolation, `extra` flags, the read-only system and
+// the build's bin folder (judge_exec's, with the build's own programs and tools).
+std::vector<std::string> sandbox_command(const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> args{containment().bwrap};
+  args.insert(args.end(), ISOLATION.begin(), ISOLATION.end());
+  args.insert(args.end(), extra.begin(), extra.end());
+  args.insert(args.end(), system_view.begin(), system_view.end());
+  const fs::path own_bin = fs::path(exec_path()).parent_path();
+  args.insert(args.end(), {"--ro-bind", real_of(own_bin).string(), own_bin.string()});
+  return args;
+}
+
+// The program lies in the build's bin folder, bound at its path, and is no link to elsewhere: in
+// view in every sandbox without a bind of its own.
+bool in_build_bin(const std::string& program) {
+  static const std::string bin = absolute_of(fs::path(exec_path()).parent_path()).string() + "/",
+                           real_bin = real_of(fs::path(exec_path()).parent_path()).string() + "/";
+  return program.compare(0, bin.size(), bin) == 0 && real_of(program).string().compare(0, real_bin.size(), real_bin) == 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -744,7 +764,6 @@ void end_sessions() {
 }
 
 bool Session::start() {
-  const Containment& c = containment();
   if (folder.empty()) {
     std::string tmpl = (scratch_root() / "s.XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return false;
@@ -759,14 +778,9 @@ bool Session::start() {
   }
   int sv[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sv) != 0) return false;
-  std::vector<std::string> args{c.bwrap};
-  args.insert(args.end(), ISOLATION.begin(), ISOLATION.end());
   // judge_exec is the sandbox's first process, and keeps a capability for each run's IPC namespace.
-  args.insert(args.end(), {"--as-pid-1", "--cap-add", "CAP_SYS_ADMIN"});
-  args.insert(args.end(), system_view.begin(), system_view.end());
+  std::vector<std::string> args = sandbox_command({"--as-pid-1", "--cap-add", "CAP_SYS_ADMIN"});
   const std::string exec = exec_path();
-  const fs::path own_bin = fs::path(exec).parent_path();
-  args.insert(args.end(), {"--ro-bind", real_of(own_bin).string(), own_bin.string()});
   for (const auto& p : programs) args.insert(args.end(), {"--ro-bind", real_of(p).string(), p});
   const std::string f = folder.string(), view = (folder / "view").string();
   args.insert(args.end(), {"--bind", f, f, "--ro-bind", view, view, "--chdir", f, "--", exec, "--serve", "3"});
@@ -836,11 +850,7 @@ bool session_spawn(const SpawnOptions& o, Spawned& s) {
     if (!fs::is_regular_file(r, ec)) return false;
   }
   const std::string program = absolute_of(o.argv[0]).string();
-  // The build's bin folder is bound at its path: a program there, not a link to elsewhere, is in view.
-  static const std::string bin = absolute_of(fs::path(exec_path()).parent_path()).string() + "/",
-                           real_bin = real_of(fs::path(exec_path()).parent_path()).string() + "/";
-  const bool in_bin = program.compare(0, bin.size(), bin) == 0 &&
-                      real_of(program).string().compare(0, real_bin.size(), real_bin) == 0;
+  const bool in_bin = in_build_bin(program);
   Sessions& pool = sessions();
   Session* taken = nullptr;
   std::vector<std::string> programs;
@@ -1015,12 +1025,11 @@ bool session_spawn(const SpawnOptions& o, Spawned& s) {
 }  // namespace
 
 void will_run(const std::vector<fs::path>& programs) {
-  static const std::string bin = absolute_of(fs::path(exec_path()).parent_path()).string() + "/";
   Sessions& pool = sessions();
   std::lock_guard<std::mutex> lock(pool.mutex);
   for (const auto& p : programs) {
     const std::string a = absolute_of(p).string();
-    if (access(a.c_str(), X_OK) == 0 && a.compare(0, bin.size(), bin) != 0 &&
+    if (access(a.c_str(), X_OK) == 0 && !in_build_bin(a) &&
         std::find(pool.programs.begin(), pool.programs.end(), a) == pool.programs.end())
       pool.programs.push_back(a);
   }
@@ -1048,13 +1057,8 @@ Spawned spawn(const SpawnOptions& o) {
   const fs::path program = absolute_of(o.argv[0]);
   std::vector<std::string> args;
   if (c.sandboxed()) {
-    args = {c.bwrap};
-    args.insert(args.end(), ISOLATION.begin(), ISOLATION.end());
-    args.insert(args.end(), system_view.begin(), system_view.end());
-    // The build's own programs and tools (judge_exec's folder), read-only, and the program itself.
+    args = sandbox_command();  // and the program itself, read-only
     const std::string exec = exec_path();
-    const fs::path own_bin = fs::path(exec).parent_path();
-    args.insert(args.end(), {"--ro-bind", real_of(own_bin).string(), own_bin.string()});
     args.insert(args.end(), {"--ro-bind", real_of(program).string(), program.string()});
     for (const auto& r : o.readable)
       if (fs::exists(r)) args.insert(args.end(), {"--ro-bind", real_of(r).string(), absolute_of(r).string()});

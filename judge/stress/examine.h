@@ -82,6 +82,9 @@ std::string normalized(const std::string& s);
 // may write in the `writable` folders only.
 ToolRun checked_tool(const Tools& t, const fs::path& tool, const std::vector<std::string>& args, int highest_status,
                      const std::vector<fs::path>& writable = {});
+// The contract a validator call holds a test to: a program's capacities and budget, or the problem's
+// own for an empty name; equal keys, equal verdicts.
+std::string contract_key(char problem, const std::string& deliverable);
 // The validator on the test, within the problem's own contract (deliverable empty) or the named program's.
 Checked validate(const Tools& t, Test& test, const std::string& deliverable);
 Checked check(const Tools& t, const Test& test, const fs::path& output);

@@ -59,11 +59,9 @@ int run_floor(const StressOptions& o) {
   // One validator call per contract: the problem's own, then each other one with the first program
   // that holds it.
   std::map<std::string, std::string> contracts;  // key -> a program holding it
-  const std::string own = "0 " + std::string(problem_of(o.problem).contract);
-  for (const Deliverable* d : programs) {
-    const std::string key = std::to_string(d->budget_ms) + " " + d->contract;
-    if (key != own) contracts.emplace(key, d->name);
-  }
+  const std::string own = contract_key(o.problem, "");
+  for (const Deliverable* d : programs)
+    if (const std::string key = contract_key(o.problem, d->name); key != own) contracts.emplace(key, d->name);
   std::vector<int> tests;
   for (int i = o.shard - 1; i < o.count; i += o.shards) tests.push_back(i);
   std::atomic<long> processes{0};
@@ -84,7 +82,7 @@ int run_floor(const StressOptions& o) {
     std::set<ContentKey> answers;
     for (size_t p = 0; p < programs.size(); ++p) {
       const Deliverable& d = *programs[p];
-      if (!within[std::to_string(d.budget_ms) + " " + d.contract]) continue;
+      if (!within[contract_key(o.problem, d.name)]) continue;
       const fs::path work = dir.root / std::to_string(p);
       fs::create_directory(work);
       const fs::path in = work / (L + ".in"), out = work / (L + ".out"), console = dir.root / (std::to_string(p) + ".stdout");
