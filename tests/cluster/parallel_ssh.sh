@@ -34,7 +34,7 @@ same_table() {
   cmp -s "$1.cmp" "$2.cmp" || { fail "$5: the merged table differs from the unsharded run's:"; diff "$1.cmp" "$2.cmp"; }
 }
 whole() {  # the unsharded run of seed $1, count $2, programs in $3, into $tmp/whole$1
-  "$judge" stress e --seed "$1" --count "$2" --bin "$3" --tools "$3" --out "$tmp/whole$1" -j 2 > "$tmp/whole$1.table" 2>&1
+  "$judge" stress e --seed "$1" --count "$2" --shrink-budget 600 --bin "$3" --tools "$3" --out "$tmp/whole$1" -j 2 > "$tmp/whole$1.table" 2>&1
   echo "status $?" >> "$tmp/whole$1.table"
 }
 
@@ -55,7 +55,7 @@ grep -q "judgeworker" "$tmp/readme/shards.joblog" || fail "the README's command 
 # Two shards over ssh, one here; --report relative to this folder, JUDGE_JOBS to every worker.
 whole 5 30 "$fakes"
 cd "$tmp"
-JUDGE_JOBS=1 "$script" --shards 3 --sshlogin 2/judgeworker --sshlogin 1/: --judge "$judge" e --seed 5 --count 30 \
+JUDGE_JOBS=1 "$script" --shards 3 --sshlogin 2/judgeworker --sshlogin 1/: --judge "$judge" e --seed 5 --count 30 --shrink-budget 600 \
   --bin "$fakes" --tools "$fakes" --out "$tmp/mixed" --report "$relative" > "$tmp/mixed.table" 2> "$tmp/mixed.err"
 echo "status $?" >> "$tmp/mixed.table"
 same_table "$tmp/whole5.table" "$tmp/mixed.table" "$tmp/whole5/seed-5" "$tmp/mixed/merged-seed-5" "two shards over ssh, one here"
@@ -98,7 +98,7 @@ mkdir "$tmp/slow"
 cp -p "$fakes"/* "$tmp/slow/"
 { printf '#!/bin/sh\nsleep 0.4\n'; tail -n +2 "$fakes/e_op_tree"; } > "$tmp/slow/e_op_tree"
 whole 9 24 "$tmp/slow"
-set -- --shards 3 --sshlogin 2/judgeworker --sshlogin 1/: --judge "$judge" e --seed 9 --count 24 \
+set -- --shards 3 --sshlogin 2/judgeworker --sshlogin 1/: --judge "$judge" e --seed 9 --count 24 --shrink-budget 600 \
   --bin "$tmp/slow" --tools "$tmp/slow" -j 1
 # The pid of shard $1's judge once it runs (the one whose command line names $2 and the shard).
 shard_pid() {

@@ -103,8 +103,8 @@ mkdir "$tmp/slow"
 cp -p "$fakes"/* "$tmp/slow/"
 # (A run sees its program's file alone, not the folder: the stand-in's lines follow the sleep.)
 { printf '#!/bin/sh\nsleep 0.5\n'; tail -n +2 "$fakes/e_op_tree"; } > "$tmp/slow/e_op_tree"
-set -- e --out "$tmp/cancel" --seed 9 --count 24 --bin "$tmp/slow" --tools "$tmp/slow" --report "$tmp/cancel-report"
-"$judge" stress e --seed 9 --count 24 --bin "$tmp/slow" --tools "$tmp/slow" --out "$tmp/whole9" -j "$jobs" > "$tmp/whole9.table" 2>&1
+set -- e --out "$tmp/cancel" --seed 9 --count 24 --shrink-budget 600 --bin "$tmp/slow" --tools "$tmp/slow" --report "$tmp/cancel-report"
+"$judge" stress e --seed 9 --count 24 --shrink-budget 600 --bin "$tmp/slow" --tools "$tmp/slow" --out "$tmp/whole9" -j "$jobs" > "$tmp/whole9.table" 2>&1
 echo "status $?" >> "$tmp/whole9.table"
 JUDGE=$judge "$script" --shards 3 --cpus-per-task 1 "$@" > "$tmp/cancel.out" 2>&1 || { fail "the campaign to cancel was not submitted:"; cat "$tmp/cancel.out"; }
 array=$(sed -n 's/.* as array job \([0-9]*\),.*/\1/p' "$tmp/cancel.out")
